@@ -1,0 +1,4 @@
+// The pictures of the login and home scenes; downloaded at the first start.
+import login from './login.mjs';
+
+export default { pictures: { ...login } };

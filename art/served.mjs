@@ -1,0 +1,87 @@
+// Loose pictures that the sandbox serves in place of an operator's uploads, by path.
+import {
+  card,
+  centred,
+  coin,
+  coinStack,
+  colours,
+  faces,
+  gradients,
+  halo,
+  icon,
+  linear,
+  picture,
+  portrait,
+  rays,
+  rect,
+  shadows,
+  spark,
+  text,
+} from './lib/index.mjs';
+
+const sunburst = (width, height, x, y, sky) => [
+  rect(0, 0, width, height, { fill: linear(sky) }),
+  rays(x, y, Math.max(width, height) * 0.62, { opacity: 0.15, count: 16 }),
+  halo(x, y, 180, '#FFCF4D'),
+];
+
+const treasure = (x, y, centrepiece) => [
+  coinStack(x - 90, y + 72, 6, 27),
+  coinStack(x + 92, y + 72, 5, 27),
+  centrepiece,
+  coinStack(x - 60, y + 88, 3, 27),
+  coinStack(x + 64, y + 90, 2, 27),
+  coin(x - 108, y - 62, 21, { rotate: -22 }),
+  coin(x + 108, y - 74, 17, { rotate: 18 }),
+  spark(x + 116, y - 8, 12),
+  spark(x - 74, y - 98, 8),
+  spark(x - 124, y, 7),
+];
+
+const prize = (emoji, x, y) => icon(emoji, x, y, 166, { filter: shadows.panel });
+const headline = (words, x, y, size) =>
+  text(words, x, y, { size, weight: 900, fill: gradients.gold, filter: shadows.small });
+
+const banner = ([lead, big, tail], sky, centrepiece) =>
+  picture(292, 496, [
+    sunburst(292, 496, 146, 300, sky),
+    text(lead, 146, 46, { size: 22, letterSpacing: 2 }),
+    headline(big, 146, 102, 66),
+    text(tail, 146, 158, { size: 28, letterSpacing: 1 }),
+    treasure(146, 316, centrepiece),
+  ]);
+
+const aces = ['bla', 'rpa', 'bpa'].map((code, index) =>
+  card(code, 102 + index * 44, index === 1 ? 304 : 314, { width: 98, rotate: (index - 1) * 16 }),
+);
+
+const avatars = faces.map((face, index) => [
+  `avatars/avatar${index + 1}.png`,
+  centred(128, 128, portrait(face, 0, 0, 128)),
+]);
+
+export default {
+  ...Object.fromEntries(avatars),
+  'banners/bonus.png': banner(
+    ['COLLECT YOUR', 'DAILY', 'BONUS'],
+    ['#3C0E7A', '#6018A6', '#1F0D5C'],
+    prize('wrapped-gift', 146, 316),
+  ),
+  'banners/tournament.png': banner(
+    ['JOIN A', 'RUMMY', 'TOURNAMENT'],
+    ['#0B5560', '#0F8A7A', '#0A2E4E'],
+    prize('trophy', 146, 316),
+  ),
+  'banners/refer.png': banner(
+    ['BRING A FRIEND', 'REFER', 'AND EARN'],
+    ['#6E0C2B', '#B8163E', '#3A0A2E'],
+    aces,
+  ),
+  'welcome.png': picture(800, 440, [
+    sunburst(800, 440, 590, 220, ['#3C0E7A', '#6018A6', '#1F0D5C']),
+    headline('Welcome', 225, 180, 84),
+    text('Your table is ready', 225, 256, { size: 36 }),
+    text('Play for fun. Know your limit.', 225, 310, { size: 24, weight: 600, fill: colours.muted }),
+    treasure(600, 220, prize('crown', 600, 214)),
+  ]),
+};
