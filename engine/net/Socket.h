@@ -23,6 +23,8 @@ public:
 
     virtual ~Socket() = default;
 
+    /// The name that the server gave the latest connection; empty before the first.
+    virtual QString id() const { return {}; }
     virtual bool isConnected() const = 0;
     /// Ends the connection for good. No handler runs afterwards, not even the one for disconnecting.
     virtual void close() = 0;

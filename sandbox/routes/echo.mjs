@@ -4,6 +4,7 @@ export default function ({ api, namespace }) {
 
   const room = namespace('/echo');
   room.io.use((socket, next) => next(socket.handshake.auth.refuse && new Error('Not welcome')));
+  room.on('shout', (socket, text) => room.emit('echo', text));
   room.on('echo', (socket, ...args) => {
     if (typeof args.at(-1) === 'function') args.pop()(...args);
     else socket.emit('echo', ...args);

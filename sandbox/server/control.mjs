@@ -31,11 +31,12 @@ export function addCommands(sandbox, web) {
     outcome: ({ game, outcome }) => outcomes.push(game, outcome),
 
     createPlayer({ wallet = 0, winning = 0, bonus = 0, ...columns }) {
-      const created = accounts.create(columns);
+      const created = accounts.create({ password: 'secret123', ...columns });
+      created.mobile ||= `900000${created.id}`;
       for (const [pocket, amount] of Object.entries({ unutilized: wallet, winning, bonus })) {
         if (paise(amount) > 0) ledger.credit(created, paise(amount), { source: 'Opening Balance', pocket });
       }
-      return accounts.row(created);
+      return { ...accounts.row(created), password: created.password };
     },
     player: ({ id }) => accounts.row(player(id)),
     newToken: ({ id }) => accounts.newToken(player(id)),
@@ -58,6 +59,7 @@ export function addCommands(sandbox, web) {
     dismissSockets: ({ namespace }) => room(namespace).io.disconnectSockets(),
     sockets: ({ namespace }) =>
       room(namespace).sockets.map(({ id, handshake }) => ({ id, auth: handshake.auth })),
+    socketIds: () => [...namespaces.values()].flatMap(({ sockets }) => sockets.map(({ id }) => id)),
     events: ({ namespace }) =>
       room(namespace).received.map((record) => ({ ...record, keys: memberNames(record.args[0]) })),
 

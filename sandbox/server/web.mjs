@@ -43,7 +43,7 @@ export class Web {
 
   /** The paths of the calls whose replies wait for the clock or for `release`. */
   waiting() {
-    return [...this.#waiting].map((call) => call.path);
+    return [...this.#waiting].map((call) => call.path.split('?')[0]);
   }
 
   calls(path) {

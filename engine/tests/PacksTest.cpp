@@ -1,0 +1,194 @@
+#include "engine/content/Packs.h"
+
+#include "engine/tests/NetworkTest.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLibraryInfo>
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+/// A real pack with one file, "note.txt".
+QByteArray packWith(const QByteArray& note) {
+    const QTemporaryDir folder;
+    writeFile(folder.filePath("note.txt"), note);
+    writeFile(folder.filePath("pack.qrc"), "<RCC><qresource><file>note.txt</file></qresource></RCC>");
+    QProcess::execute(
+        QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc",
+        {"--binary", "--no-zstd", folder.filePath("pack.qrc"), "-o", folder.filePath("pack.rcc")});
+    return readFile(folder.filePath("pack.rcc"));
+}
+
+struct Folders {
+    QTemporaryDir assets;
+    QTemporaryDir cache;
+};
+
+class PacksTest : protected Folders, public NetworkTest {
+protected:
+    PacksTest() : NetworkTest({.assets = assets.path()}) {
+        publish("first");
+        restart();
+    }
+
+    /// Replaces the server's content with one pack, "Home".
+    void publish(const QByteArray& note) {
+        const QByteArray bytes = packWith(note);
+        QFile::remove(assets.filePath("content/" + home.file));
+        home = {"Home", "home-" + note + ".rcc", bytes.size(),
+                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+        writeFile(assets.filePath("content/" + home.file), bytes);
+        writeFile(assets.filePath("content/catalogue.json"), json::write(Catalogue{{home}}));
+    }
+
+    void restart(bool local = false) {
+        packs.emplace(Packs::Options{assets.path(), cache.path(), sandbox.setting("ContentUrl"), local});
+    }
+
+    /// The pack's note after mounting it.
+    QByteArray open() { return await(packs->mount("Home", {})) ? readFile(":/art/Home/note.txt") : "failed"; }
+
+    QStringList cachedPacks() const {
+        QStringList files;
+        for (QDirIterator it(cache.filePath("packs"), QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            files += it.next();
+        return files;
+    }
+
+    Catalogue::Pack home;
+    std::optional<Packs> packs;
+};
+
+TEST_F(PacksTest, DownloadsOnceAndThenOpensWithTheServerDown) {
+    EXPECT_EQ(await(packs->downloadSize("Home")), home.size);
+    double share = 0;
+    EXPECT_TRUE(await(packs->download("Home", [&](double now) { share = now; })));
+    EXPECT_EQ(share, 1);
+    EXPECT_EQ(open(), "first");
+
+    restart();
+    EXPECT_FALSE(QFile::exists(":/art/Home/note.txt"));
+    sandbox.setContentDown(true);
+    EXPECT_FALSE(await(packs->catalogueHasUpdate()));
+    EXPECT_EQ(await(packs->downloadSize("Home")), 0);
+    EXPECT_EQ(open(), "first");
+}
+
+TEST_F(PacksTest, AQueryFailsWithoutACatalogueOrForAnUnknownPack) {
+    sandbox.setContentDown(true);
+    EXPECT_EQ(await(packs->downloadSize("Home")), std::nullopt);
+    EXPECT_EQ(open(), "failed");
+    sandbox.setContentDown(false);
+    EXPECT_EQ(await(packs->downloadSize("Other")), std::nullopt);
+    EXPECT_EQ(open(), "first");
+}
+
+TEST_F(PacksTest, ASpoiledDownloadInstallsNothingAndTheNextTryWorks) {
+    const QString path = "content/" + home.file;
+    sandbox.cut(path);
+    sandbox.alter(path);
+    sandbox.answer(path, 200, QString(home.size * 3, 'x'));
+    sandbox.answer(path, 503, "Busy");
+    for (int fault = 0; fault < 4; ++fault) {
+        EXPECT_FALSE(await(packs->download("Home", [](double share) { EXPECT_LE(share, 1); }))) << fault;
+        EXPECT_EQ(cachedPacks().size(), 0) << fault;
+    }
+    EXPECT_EQ(open(), "first");
+}
+
+TEST_F(PacksTest, RequestsShareOneDownloadAndMayLeaveEarly) {
+    sandbox.hold("content/home*");
+    std::optional<Running<bool>> leaver(packs->download("Home", [](double) { ADD_FAILURE(); }));
+    traffic.settle();
+    Running stayer(packs->mount("Home", {}));
+    traffic.settle();
+    leaver.reset();
+    sandbox.release();
+    traffic.settle();
+
+    EXPECT_TRUE(stayer.outcome.value());
+    EXPECT_EQ(sandbox.calls("content/home*").size(), 1);
+}
+
+TEST_F(PacksTest, ADownloadThatOutlivesThePacksIsHarmless) {
+    sandbox.hold("content/home*");
+    Running download(packs->download("Home", [](double) { ADD_FAILURE(); }));
+    traffic.settle();
+    packs.reset();
+    sandbox.release();
+    traffic.settle();
+    EXPECT_EQ(cachedPacks().size(), 0);
+}
+
+TEST_F(PacksTest, AChangedCatalogueReplacesThePackOnceItCanBeFetched) {
+    open();
+    EXPECT_FALSE(await(packs->catalogueHasUpdate()));
+    publish("second");
+    EXPECT_TRUE(await(packs->catalogueHasUpdate()));
+    EXPECT_TRUE(await(packs->updateCatalogue()));
+
+    restart();
+    sandbox.setContentDown(true);
+    EXPECT_EQ(await(packs->downloadSize("Home")), 0);
+    EXPECT_EQ(open(), "first");
+
+    sandbox.setContentDown(false);
+    EXPECT_EQ(await(packs->downloadSize("Home")), home.size);
+    EXPECT_EQ(open(), "second");
+    EXPECT_EQ(cachedPacks().size(), 1);
+}
+
+TEST_F(PacksTest, AnOutdatedCatalogueFailsOnlyOnce) {
+    await(packs->updateCatalogue());
+    publish("second");
+    EXPECT_EQ(open(), "failed");
+    EXPECT_EQ(open(), "second");
+}
+
+TEST_F(PacksTest, APackDamagedOnTheDeviceIsFetchedAgain) {
+    open();
+    restart();
+    writeFile(cachedPacks().at(0), QByteArray(home.size, 'x'));
+    EXPECT_EQ(open(), "first");
+}
+
+TEST_F(PacksTest, ACatalogueWhoseNamesCouldLeaveTheCacheIsRefused) {
+    open();
+    using Pack = Catalogue::Pack;
+    for (const auto member : {&Pack::key, &Pack::file, &Pack::sha256}) {
+        for (const char* name : {"..", "../up", "/root", "a/../../b", "a\\b", ""}) {
+            Pack hostile = home;
+            hostile.*member = name;
+            sandbox.answer("content/catalogue.json", 200, json::write(Catalogue{{hostile}}));
+            EXPECT_FALSE(await(packs->updateCatalogue())) << name;
+        }
+    }
+    restart();
+    EXPECT_EQ(await(packs->downloadSize("Home")), 0);
+}
+
+TEST_F(PacksTest, BuiltInAndLocalPacksNeedNoServer) {
+    writeFile(assets.filePath("builtin/common.rcc"), packWith("built in"));
+    restart(true);
+    EXPECT_EQ(readFile(":/art/common/note.txt"), "built in");
+    EXPECT_EQ(await(packs->downloadSize("Home")), 0);
+    EXPECT_EQ(open(), "first");
+    EXPECT_FALSE(await(packs->mount("Other", {})));
+    EXPECT_FALSE(await(packs->catalogueHasUpdate()));
+    EXPECT_EQ(sandbox.calls().size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "engine/tests/NetworkTest.h"
+
+namespace {
+
+using Kind = HttpRequest::Kind;
+
+class QtHttpTest : public NetworkTest {
+protected:
+    HttpRequest request(Kind kind, const QString& path, const Fields& form = {}) {
+        return {
+            .kind = kind, .url = sandbox.url(path), .headers = {{"Token", sandbox.apiToken()}}, .form = form};
+    }
+
+    HttpResponse fetch(const HttpRequest& request) { return await(Http::Instance->fetch(request)); }
+
+    static void redirect(Sandbox& server, const QString& path, const QString& target, int times = 1) {
+        server.control("spoil", {{"path", path},
+                                 {"kind", "answer"},
+                                 {"status", 307},
+                                 {"body", ""},
+                                 {"times", times},
+                                 {"headers", QJsonObject{{"Location", target}}}});
+    }
+};
+
+TEST_F(QtHttpTest, PostsFieldsInOrderToThePathAsWritten) {
+    const Fields fields{{"zeta", "₹ 5\r\n--\"x\""}, {"empty", ""}, {"picture", QString(2 << 20, 'A')}};
+    auto asJson = request(Kind::Json, "/api//echo");
+    asJson.json = json::write(fields);
+
+    for (const auto& post : {request(Kind::Form, "/api//echo", fields), asJson}) {
+        EXPECT_EQ(json::parse(fetch(post).body)["code"], 200);
+        EXPECT_EQ(sandbox.calls().last().path, "//api//echo");
+        EXPECT_TRUE(sandbox.calls().last().fields == fields);
+    }
+    EXPECT_TRUE(fetch(request(Kind::Form, "api/echo")).ok());
+}
+
+TEST_F(QtHttpTest, TellsAnErrorStatusFromALostLink) {
+    sandbox.answer("api/echo", 500, "<h1>Oops</h1>");
+    const auto answered = fetch(request(Kind::Form, "api/echo"));
+    EXPECT_EQ(answered.status, 500);
+    EXPECT_EQ(answered.statusText, "Internal Server Error");
+    EXPECT_EQ(answered.body, "<h1>Oops</h1>");
+
+    sandbox.cut("api/echo");
+    const auto cut = fetch(request(Kind::Form, "api/echo"));
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_NE(cut.error, "");
+
+    EXPECT_EQ(fetch({.kind = Kind::Form, .url = sandbox.url("api/echo")}).status, 401);
+}
+
+TEST_F(QtHttpTest, NeverSendsAPostTwice) {
+    const auto bet = request(Kind::Form, "api/echo", {{"amount", "50"}});
+    sandbox.drop("api/echo");
+    EXPECT_EQ(fetch(bet).status, 0) << "on a fresh link";
+    EXPECT_TRUE(fetch(bet).ok());
+    sandbox.drop("api/echo");
+    EXPECT_EQ(fetch(bet).status, 0) << "on a kept link";
+    redirect(sandbox, "api/echo", "/api/echo");
+    EXPECT_FALSE(fetch(bet).ok());
+    EXPECT_EQ(sandbox.calls().size(), 4);
+}
+
+TEST_F(QtHttpTest, GivesUpAfterThirtySeconds) {
+    sandbox.hold("api/echo");
+    Running post(Http::Instance->fetch(request(Kind::Form, "api/echo")));
+    traffic.settle();
+    clock.advance(29.9s);
+    EXPECT_FALSE(post.done());
+    clock.advance(0.1s);
+    EXPECT_EQ(post.outcome.value().error, "Request timed out");
+
+    sandbox.release();
+    EXPECT_TRUE(fetch(request(Kind::Form, "api/echo")).ok());
+}
+
+TEST_F(QtHttpTest, ADownloadReportsProgressAndStopsAtItsCap) {
+    qint64 received = 0;
+    auto download = request(Kind::Get, "privacy-policy");
+    download.progress = [&](qint64 bytes) { received = bytes; };
+    const qint64 size = fetch(download).body.size();
+    EXPECT_EQ(received, size);
+
+    download.maxBytes = size;
+    EXPECT_TRUE(fetch(download).ok());
+    download.maxBytes = size - 1;
+    EXPECT_EQ(fetch(download).status, 0);
+}
+
+TEST_F(QtHttpTest, HeadersFollowARedirectOnlyWithinTheHost) {
+    redirect(sandbox, "old", "/api/echo");
+    EXPECT_TRUE(fetch(request(Kind::Get, "old")).ok());
+
+    Sandbox elsewhere;
+    redirect(sandbox, "old", elsewhere.url("privacy-policy"));
+    EXPECT_TRUE(fetch(request(Kind::Get, "old")).ok());
+    EXPECT_FALSE(elsewhere.calls().at(0).headers.contains("token"));
+
+    redirect(sandbox, "old", "/old", Sandbox::always);
+    EXPECT_EQ(fetch(request(Kind::Get, "old")).error, "Too many redirects");
+}
+
+TEST_F(QtHttpTest, ReadsNothingButHttp) {
+    const QString file = QUrl::fromLocalFile(sandbox.settingsFile()).toString();
+    redirect(sandbox, "old", file);
+    for (const QString& url : {file, sandbox.url("old"), QString("data:,hello"), QString()})
+        EXPECT_EQ(fetch({.url = url}).error, "Not an http(s) address") << url;
+}
+
+TEST_F(QtHttpTest, VerifiesCertificatesAndStaysOnHttps) {
+    Sandbox secure({.tls = true});
+    EXPECT_EQ(fetch({.url = secure.url("privacy-policy")}).status, 0);
+
+    const auto trusted = trust(secure);
+    QtHttp http;
+    const auto get = [&] {
+        Running response(http.fetch({.url = secure.url("privacy-policy")}));
+        Traffic::waitUntil([&] { return response.done(); });
+        return response.outcome.value();
+    };
+    EXPECT_TRUE(get().ok());
+    redirect(secure, "privacy-policy", sandbox.url("privacy-policy"));
+    EXPECT_EQ(get().error, "Redirected away from https");
+}
+
+TEST_F(QtHttpTest, TheSandboxChecksThePlayerAndDelaysOnItsOwnClock) {
+    const auto player = sandbox.createPlayer(100.1, {{"bonus", 0.2}});
+    const auto wallet =
+        request(Kind::Form, "api/User/wallet", {{"user_id", player.id}, {"token", player.token}});
+
+    sandbox.delay("api/user/wallet", 2s);
+    Running slow(Http::Instance->fetch(wallet));
+    traffic.settle();
+    sandbox.step(1999ms);
+    traffic.settle();
+    EXPECT_FALSE(slow.done());
+    sandbox.step(1ms);
+    traffic.settle();
+    EXPECT_EQ(json::parse(slow.outcome.value().body)["wallet"], "100.30");
+
+    sandbox.logInElsewhere(player);
+    EXPECT_EQ(json::parse(fetch(wallet).body)["code"], 411);
+}
+
+} // namespace
