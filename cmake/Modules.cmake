@@ -33,6 +33,8 @@ function(parlour_module name)
                       DEPENDENCIES QtQuick QtQml.Models ${base_module} SOURCES ${files} QML_FILES ${qml})
     target_link_libraries(${name} PUBLIC ${arg_USES} Qt6::Quick PRIVATE ${arg_LIBRARIES})
     parlour_precompile(${name} precompiled)
+    list(TRANSFORM arg_USES APPEND plugin OUTPUT_VARIABLE used_plugins)
+    target_link_libraries(${name}plugin INTERFACE ${used_plugins})
 
     # Qt's generated type registration includes headers by their bare names.
     list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
@@ -51,7 +53,7 @@ function(parlour_module name)
         if(NOT arg_LABEL)
             set(arg_LABEL ${name})
         endif()
-        parlour_tests(${name}_tests LABEL ${arg_LABEL} SOURCES ${tests} USES ${name})
+        parlour_tests(${name}_tests LABEL ${arg_LABEL} SOURCES ${tests} USES ${name} ${name}plugin)
     endif()
 endfunction()
 

@@ -34,6 +34,8 @@ public:
     Subscription after(Seconds delay, std::function<void()> action);
     /// Calls on every frame from the next on, with the time since the last. Frames are drawn meanwhile.
     Subscription everyFrame(std::function<void(Seconds)> step);
+    /// Holds the time still, for a game that must not go on while the app is in the background.
+    virtual void setSuspended(bool /*suspended*/) {}
 
 protected:
     using Ticks = std::chrono::microseconds;

@@ -7,11 +7,22 @@ SystemClock::SystemClock() {
     wakeUp_.callOnTimeout([this] { runDueTimers(); });
 }
 
+void SystemClock::setSuspended(bool suspended) {
+    if (suspended) {
+        suspendedAt_ = elapsed();
+    } else if (const auto since = std::exchange(suspendedAt_, {})) {
+        timeSuspended_ += elapsed() - *since;
+        scheduleChanged();
+    }
+}
+
 Clock::Ticks SystemClock::elapsed() const {
-    return Ticks(sinceStart_.nsecsElapsed() / 1000);
+    return suspendedAt_.value_or(Ticks(sinceStart_.nsecsElapsed() / 1000) - timeSuspended_);
 }
 
 void SystemClock::scheduleChanged() {
+    if (suspendedAt_)
+        return;
     if (const auto due = nextDue()) {
         const auto wait = std::clamp<Ticks>(*due - elapsed(), 0s, 1h);
         wakeUp_.start(std::chrono::ceil<std::chrono::milliseconds>(wait));

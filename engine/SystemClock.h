@@ -13,6 +13,7 @@ public:
     SystemClock();
 
     QDateTime dateTime() const override { return QDateTime::currentDateTime(); }
+    void setSuspended(bool suspended) override;
 
 private:
     class Frames final : public QAbstractAnimation {
@@ -30,6 +31,8 @@ private:
     void runDueTimers();
 
     QElapsedTimer sinceStart_;
+    std::optional<Ticks> suspendedAt_;
+    Ticks timeSuspended_{};
     QTimer wakeUp_;
     Frames frames_{*this};
 };

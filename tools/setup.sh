@@ -7,7 +7,8 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-websockets-dev
     qt6-multimedia-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev libgl1-mesa-dri
     qml6-module-qtqml{,-models,-workerscript}
-    qml6-module-qtquick{,-window,-controls,-templates,-layouts,-shapes,-particles}
+    qml6-module-qtquick{,-window,-controls,-templates,-layouts,-shapes,-particles,-dialogs}
+    qml6-module-qt-labs-folderlistmodel
     gstreamer1.0-plugins-{base,good} qtkeychain-qt6-dev libqrcodegencpp-dev
     # Art
     sox libsox-fmt-mp3 librsvg2-bin fonts-inter
