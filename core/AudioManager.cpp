@@ -1,0 +1,104 @@
+#include "core/AudioManager.h"
+
+#include "core/CommonUtil.h"
+#include "core/Configuration.h"
+#include "engine/Log.h"
+#include "engine/platform/Preferences.h"
+
+namespace {
+
+const QString audioFolderPath = "Audio";
+
+void storeSwitch(StoredText key, bool on) {
+    key.set(on ? "on" : "");
+    Preferences::Instance->flush();
+}
+
+} // namespace
+
+AudioManager::AudioManager() : Service(this) {
+    connect(Preferences::Instance, &Preferences::changed, this, &AudioManager::readSwitches);
+    storeDefaults();
+    readSwitches();
+    PlayBackgroundAudio();
+}
+
+void AudioManager::storeDefaults() {
+    for (const StoredText key : {Configuration::GetMusic, Configuration::GetSound}) {
+        if (!Preferences::Instance->has(key.key))
+            storeSwitch(key, true);
+    }
+}
+
+void AudioManager::readSwitches() {
+    soundOn = Configuration::GetSound() == "on";
+    musicOn = Configuration::GetMusic() == "on";
+}
+
+void AudioManager::setSound(bool on) {
+    storeSwitch(Configuration::GetSound, on);
+    if (!on)
+        StopEffect();
+}
+
+void AudioManager::setMusic(bool on) {
+    storeSwitch(Configuration::GetMusic, on);
+    if (on)
+        PlayBackgroundAudio();
+    else
+        StopBackgroundAudio();
+}
+
+void AudioManager::PlayDiceSound() {
+    Log::error("Play Dice Sound");
+    PlayEffect("diceplay.mp3");
+}
+
+void AudioManager::PlaySlotReelSpin() {
+    if (musicOn)
+        PlayEffect("spin-sound-slot.wav");
+}
+
+void AudioManager::logAndPlay(const QString& fileName) {
+    CommonUtil::CheckLog("Button::" + fileName);
+    PlayEffect(fileName);
+}
+
+void AudioManager::PlayEffect(const QString& fileName) {
+    if (!soundOn)
+        return;
+    const auto idle = std::ranges::find(effectAudioSources, false, &Voice::busy);
+    Voice& voice = idle != effectAudioSources.end() ? *idle : effectAudioSources.emplace_back();
+    AudioUtil::SetVolume(*voice.source, effectVolume_);
+    voice.loading = files_.LoadAndPlayAudio(audioFolderPath + '/' + fileName, *voice.source, false, true);
+}
+
+void AudioManager::StopEffect() {
+    for (Voice& voice : effectAudioSources)
+        voice.stop();
+}
+
+void AudioManager::PlayBackgroundAudio() {
+    if (musicOn)
+        bgAudioSource.loading =
+            files_.LoadAndPlayAudio(audioFolderPath + "/background.mp3", *bgAudioSource.source, true, true);
+}
+
+void AudioManager::StopBackgroundAudio() {
+    bgAudioSource.stop();
+}
+
+void AudioManager::SetBackgroundVolume(double volume) {
+    AudioUtil::SetVolume(*bgAudioSource.source, volume);
+}
+
+void AudioManager::SetEffectVolume(double volume) {
+    effectVolume_ = volume;
+    for (Voice& voice : effectAudioSources)
+        AudioUtil::SetVolume(*voice.source, volume);
+}
+
+void AudioManager::Voice::stop() {
+    loading.stop();
+    AudioUtil::StopAudio(*source);
+}

@@ -1,0 +1,66 @@
+#include "engine/QuickScenes.h"
+
+#include "engine/Log.h"
+
+#include <QQmlEngine>
+
+void QuickScenes::close() {
+    stopRoutines();
+    emit leaving();
+    scene_.reset();
+    components_.clear();
+    host_ = nullptr;
+}
+
+Task<bool> QuickScenes::prepare(QString key, Content::Progress progress) {
+    const int index = buildIndex(key);
+    if (index < 0) {
+        Log::error("There is no scene " + key);
+        co_return false;
+    }
+    if (!progress)
+        progress = [](double) {};
+
+    const SceneEntry scene = list_[index];
+    if (!scene.pack.isEmpty() && !co_await Content::Instance->mount(scene.pack, progress))
+        co_return false;
+    if (!host_)
+        co_return false;
+    if (const QQmlComponent& component = componentOf(scene); !component.isReady()) {
+        Log::error(component.errorString());
+        co_return false;
+    }
+    progress(1);
+    co_return true;
+}
+
+void QuickScenes::activate(const QString& key) {
+    // The caller is usually part of the scene that is about to go.
+    const auto replace = [this, scene = list_.at(buildIndex(key))] { replaceWith(scene); };
+    QMetaObject::invokeMethod(this, replace, Qt::QueuedConnection);
+}
+
+QQmlComponent& QuickScenes::componentOf(const SceneEntry& scene) {
+    auto& component = components_[scene.file];
+    if (!component)
+        component = std::make_unique<QQmlComponent>(qmlEngine(host_), QUrl(root_ + scene.file + ".qml"));
+    return *component;
+}
+
+void QuickScenes::replaceWith(const SceneEntry& scene) {
+    if (!host_)
+        return;
+    // The old scene goes first: it closes its socket and puts back what it changed, such as the orientation.
+    emit leaving();
+    scene_.reset();
+    qmlEngine(host_)->collectGarbage();
+
+    current_ = scene.key;
+    QVariantMap properties = scene.properties;
+    properties["parent"] = QVariant::fromValue(host_.data());
+    QQmlComponent& component = componentOf(scene);
+    scene_.reset(component.createWithInitialProperties(properties));
+    if (!scene_)
+        Log::error(component.errorString());
+    emit opened(scene.key);
+}
