@@ -64,6 +64,15 @@ export default {
       halo(0, 2, 72, '#FFCF4D', { opacity: 0.7 }),
       circle(0, 2, 43, { fill: '#FFE9A0', filter: shadows.glow }),
     ]),
+    timer: centred(174, 174, [
+      circle(0, 0, 54, {
+        fill: gradients.bar,
+        stroke: gradients.trim,
+        strokeWidth: 2,
+        filter: shadows.panel,
+      }),
+      circle(0, 0, 44, { stroke: colours.track, strokeWidth: 9 }),
+    ]),
     'room-table': picture(1456, 512, table(roundedOutline(1456, 512, 156), { cloth: true }), { margin: 80 }),
     'oval-table': picture(1512, 632, table(ovalOutline(1512, 632), { cloth: true }), { margin: 80 }),
   },

@@ -11,6 +11,7 @@ import {
   halo,
   linear,
   nineSlice,
+  path,
   patterns,
   picture,
   plate,
@@ -21,11 +22,15 @@ import {
 const slab = (width, height, style) =>
   nineSlice(width, height, plate(0, 0, width, height, { filter: shadows.panel, ...style }));
 
-const glow = (radius) =>
-  nineSlice(120, 120, [
-    rect(0, 0, 120, 120, { radius, stroke: '#FFCF4D', strokeWidth: 12, opacity: 0.85, filter: blur(9) }),
-    rect(1, 1, 118, 118, { radius: radius - 1, stroke: colours.gold, strokeWidth: 3 }),
-  ]);
+// The light falls outwards only, so that it does not veil what the glow surrounds.
+const outside = path(
+  'M-32-32H152V152H-32ZM22 1H98A21 21 0 0 1 119 22V98A21 21 0 0 1 98 119H22A21 21 0 0 1 1 98V22A21 21 0 0 1 22 1Z',
+  { clipRule: 'evenodd' },
+);
+const glow = nineSlice(120, 120, [
+  clip(outside, rect(-2, -2, 124, 124, { radius: 24, fill: '#FFCF4D', opacity: 0.85, filter: blur(10) })),
+  rect(1, 1, 118, 118, { radius: 21, stroke: colours.gold, strokeWidth: 3 }),
+]);
 
 const knob = (kind) =>
   centred(96, 96, [
@@ -68,10 +73,10 @@ export default {
       fill: colours.well,
       fillOpacity: 0.85,
       stroke: colours.line,
-      strokeWidth: 1.5,
+      strokeWidth: 2,
     }),
   ),
-  glow: glow(22),
+  glow,
   'pop-up': picture(
     240,
     400,
@@ -85,7 +90,7 @@ export default {
     { margin: 80 },
   ),
   'pop-up-light': picture(1000, 200, popUpHeader, { soft: true }),
-  lattice: picture(56, 56, rect(0, 0, 56, 56, { fill: patterns.lattice })),
+  lattice: picture(1288, 392, rect(0, 0, 1288, 392, { fill: patterns.lattice })),
   rule: picture(400, 2, rect(0, 0, 400, 2, { fill: gradients.rule })),
   shade: picture(8, 32, rect(0, 0, 8, 32, { fill: linear(['#02010F/0.5', '#02010F/0.14', '#02010F/0']) })),
   ring: centred(96, 96, circle(0, 0, 45.5, { stroke: gradients.trim, strokeWidth: 5 })),

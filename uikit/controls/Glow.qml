@@ -1,0 +1,8 @@
+// The golden edge of a selected or active surface.
+import QtQuick
+import Parlour.Kit
+
+NineSlice {
+    anchors.fill: parent
+    name: "kit/glow"
+}

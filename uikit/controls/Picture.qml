@@ -1,0 +1,11 @@
+// A picture of a pack, named "pack/name", at its natural size unless given another.
+import QtQuick
+import Parlour.Kit
+
+Image {
+    property string name
+
+    source: Theme.picture(name)
+    fillMode: Image.PreserveAspectFit
+    mipmap: true
+}

@@ -1,0 +1,147 @@
+// A panel over the dimmed screen; its close knob only emits `closeRequested`, and the owner clears `shown`.
+import QtQuick
+import Parlour.Core
+import Parlour.Kit
+
+Item {
+    id: popUp
+
+    property bool shown: false
+    property string title
+    property bool closable: true
+    property real panelWidth: 760
+    // Follows the content; set it when the content fills its parent.
+    property real panelHeight: body.y + body.childrenRect.height + padding
+    property real padding: Theme.popUpPadding
+    // Items for the space between the title and the close knob, such as tabs.
+    property alias header: headerSlot.data
+    default property alias content: body.data
+    readonly property alias panel: panel
+    readonly property bool headed: title !== "" || closable || headerSlot.children.length > 0
+    property bool complete: false
+
+    signal closeRequested
+
+    function follow() {
+        if (shown) {
+            PopUpUtil.ButtonClick(panel);
+            panel.forceActiveFocus();
+        } else {
+            PopUpUtil.ButtonCancel(panel);
+        }
+    }
+
+    anchors.fill: parent
+    z: 100
+    onShownChanged: {
+        if (complete)
+            follow();
+    }
+    Component.onCompleted: {
+        complete = true;
+        if (shown)
+            follow();
+    }
+
+    Rectangle {
+        objectName: "Blackin"
+        anchors.fill: parent
+        visible: false
+        color: Theme.dim
+
+        Blocker {
+        }
+    }
+
+    NineSlice {
+        id: panel
+
+        objectName: popUp.objectName + "Panel"
+        anchors.centerIn: parent
+        width: Math.min(popUp.panelWidth, popUp.width - 2 * Theme.gap)
+        height: Math.min(popUp.panelHeight, popUp.height - 2 * Theme.gap)
+        visible: false
+        name: "kit/pop-up"
+        margin: 80
+        corner: 48
+        Accessible.role: Accessible.Dialog
+        Accessible.name: popUp.title
+
+        Blocker {
+            onPressed: panel.forceActiveFocus()
+        }
+
+        Picture {
+            x: Theme.selectedBorder
+            y: Theme.selectedBorder
+            width: panel.width - 2 * x
+            height: Math.min(200, panel.height / 2)
+            name: "kit/pop-up-light"
+            fillMode: Image.Stretch
+        }
+
+        Item {
+            id: head
+
+            width: panel.width
+            height: Theme.headerHeight
+            visible: popUp.headed
+
+            Lattice {
+                anchors.fill: parent
+                anchors.margins: Theme.tightGap
+                anchors.bottomMargin: 0
+            }
+
+            Title {
+                id: heading
+
+                x: Theme.popUpPadding
+                anchors.verticalCenter: headerSlot.verticalCenter
+                width: Math.min(implicitWidth, close.x - x - Theme.gap)
+                text: popUp.title
+            }
+
+            Item {
+                id: headerSlot
+
+                x: heading.x + (popUp.title ? heading.width + Theme.edgeGap : 0)
+                y: 18
+                width: (popUp.closable ? close.x - Theme.gap : head.width - Theme.popUpPadding) - x
+                height: Theme.target
+            }
+
+            RoundButton {
+                id: close
+
+                objectName: popUp.objectName + "Close"
+                x: head.width - width - Theme.edgeGap
+                y: headerSlot.y
+                visible: popUp.closable
+                glyph: "close"
+                text: "Close"
+                onClicked: popUp.closeRequested()
+            }
+
+            Rule {
+                anchors.top: parent.bottom
+                width: parent.width
+                opacity: 0.6
+            }
+        }
+
+        Item {
+            id: body
+
+            x: popUp.padding
+            y: popUp.headed ? head.height + Math.min(popUp.padding, Theme.edgeGap) : popUp.padding
+            width: panel.width - 2 * x
+            height: panel.height - y - popUp.padding
+        }
+
+        // A panel that is shrinking away takes no second tap.
+        Blocker {
+            visible: !popUp.shown
+        }
+    }
+}

@@ -1,0 +1,32 @@
+// The root of a screen: it fills the stage, and `safe` is the middle part that every phone shows.
+import QtQuick
+import Parlour.Kit
+
+FocusScope {
+    id: scene
+
+    // The name of a picture to show in place of the night sky.
+    property alias backdrop: background.name
+    readonly property alias safe: safe
+    readonly property bool portrait: height > width
+
+    anchors.fill: parent
+
+    Background {
+        id: background
+
+        // A tap beside the controls puts the keyboard away.
+        MouseArea {
+            anchors.fill: parent
+            onPressed: safe.forceActiveFocus()
+        }
+    }
+
+    Item {
+        id: safe
+
+        anchors.centerIn: parent
+        width: scene.portrait ? Theme.shortSide : Theme.longSide
+        height: scene.portrait ? Theme.longSide : Theme.shortSide
+    }
+}
