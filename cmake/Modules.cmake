@@ -36,6 +36,12 @@ function(parlour_module name)
     list(TRANSFORM arg_USES APPEND plugin OUTPUT_VARIABLE used_plugins)
     target_link_libraries(${name}plugin INTERFACE ${used_plugins})
 
+    # moc does not notice a new header by itself, so it is made to look again when the list has changed.
+    if(NOT "${files}" STREQUAL "${PARLOUR_${name}_SOURCES}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+        set(PARLOUR_${name}_SOURCES "${files}" CACHE INTERNAL "")
+    endif()
+
     # Qt's generated type registration includes headers by their bare names.
     list(TRANSFORM files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     set(folders ${files})
