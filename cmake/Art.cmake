@@ -4,7 +4,6 @@ find_program(NODE NAMES node nodejs REQUIRED)
 set(PARLOUR_ASSETS ${PROJECT_SOURCE_DIR}/build/assets CACHE PATH "Where the art is built")
 
 file(GLOB_RECURSE recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/*)
-if(recipes)
 add_custom_command(
     OUTPUT ${PARLOUR_ASSETS}/built
     COMMAND ${NODE} art/build.mjs --out ${PARLOUR_ASSETS} --rcc $<TARGET_FILE:Qt6::rcc>
@@ -13,9 +12,6 @@ add_custom_command(
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Drawing pictures and making sounds")
 add_custom_target(art ALL DEPENDS ${PARLOUR_ASSETS}/built)
-else()
-add_custom_target(art)
-endif()
 
 # The app looks for its files in ../share/parlour, in the build tree as after an install.
 file(MAKE_DIRECTORY ${PARLOUR_ASSETS} ${PROJECT_BINARY_DIR}/share)

@@ -43,6 +43,11 @@ Item {
             follow();
     }
 
+    BackKey {
+        enabled: popUp.shown && popUp.closable
+        onPressed: popUp.closeRequested()
+    }
+
     Rectangle {
         objectName: "Blackin"
         anchors.fill: parent

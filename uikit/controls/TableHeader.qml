@@ -18,6 +18,11 @@ Item {
     width: parent.width
     height: 100
 
+    BackKey {
+        enabled: header.visible
+        onPressed: header.backClicked()
+    }
+
     RoundButton {
         id: back
 

@@ -1,4 +1,4 @@
-#include "uikit/tests/KitFixture.h"
+#include "uikit/tests/QmlFixture.h"
 #include "uikit/windows/GuiController.h"
 #include "uikit/windows/PSlider.h"
 
@@ -9,7 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Windows : KitFixture {
+struct Windows : QmlFixture {
     Windows() {
         show(R"(
             GuiController { anchors.fill: parent }

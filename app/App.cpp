@@ -1,0 +1,39 @@
+#include "app/App.h"
+
+#include "app/SceneList.h"
+#include "uikit/navigation/SceneKeys.h"
+
+#include <QDirIterator>
+#include <QFontDatabase>
+
+namespace {
+
+const QString qmlRoot = "qrc:/qt/qml";
+
+void registerFonts(const QString& folder) {
+    for (QDirIterator font(folder, QDir::Files); font.hasNext();)
+        QFontDatabase::addApplicationFont(font.next());
+}
+
+} // namespace
+
+App::App(const Settings& settings, const Folders& folders)
+    : assets_(folders.assets),
+      packs_({folders.assets, folders.data + "/content", settings.ContentUrl, settings.LoadUsingLocal}),
+      scenes_(sceneList(), qmlRoot + "/Parlour/"), core_(settings) {
+    registerFonts(assets_.path("fonts"));
+    qml_.addImportPath(qmlRoot);
+    qml_.load(QUrl(qmlRoot + "/Parlour/App/Main.qml"));
+    window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().value(0));
+    if (!window_)
+        throw Failure("The app's window could not be built.");
+    window_->setTitle(Configuration::productName());
+
+    scenes_.showIn(window_->findChild<QQuickItem*>("sceneHost"));
+    scenes_.load(SceneKeys::startUp);
+}
+
+App::~App() {
+    kit_.sceneLoader.stopRoutines();
+    scenes_.close();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/CoreServices.h"
+#include "engine/Assets.h"
+#include "engine/QuickScenes.h"
+#include "engine/content/Packs.h"
+#include "uikit/KitServices.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+/// One run of the app: its services, its window and the scene in it. The engine's seams (clocks, network,
+/// preferences, device, sound, chance) are set up before it, by main() or by a test.
+class App {
+public:
+    struct Folders {
+        /// The app's own read-only files.
+        QString assets;
+        /// Where downloads are kept.
+        QString data;
+    };
+
+    App(const Settings& settings, const Folders& folders);
+    ~App();
+
+    QQuickWindow& window() { return *window_; }
+
+private:
+    Assets assets_;
+    Packs packs_;
+    QuickScenes scenes_;
+    CoreServices core_;
+    KitServices kit_;
+    QQmlApplicationEngine qml_;
+    QQuickWindow* window_ = nullptr;
+};

@@ -1,0 +1,32 @@
+// The window: one scene, and above it the kit's windows, the lost-connection panel and the toast.
+import QtQuick
+import Parlour.Engine
+import Parlour.Kit
+
+Window {
+    width: 1280
+    height: 600
+    visible: true
+    color: Theme.night
+
+    Stage {
+        Item {
+            objectName: "sceneHost"
+            anchors.fill: parent
+        }
+
+        GuiController {
+            anchors.fill: parent
+        }
+
+        OfflinePanel {
+        }
+
+        Toast {
+            objectName: "toast"
+            z: 200
+            text: Toasts.text
+            shown: Toasts.shown
+        }
+    }
+}

@@ -1,0 +1,293 @@
+#include "tests/driver/Journey.h"
+
+#include "app/App.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QTest>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+
+namespace {
+
+using namespace std::chrono;
+using Orientation = Device::Orientation;
+
+constexpr Seconds longestStep = 100ms;
+
+QtMessageHandler earlierHandler = nullptr;
+
+void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && message.contains(".qml"))
+        ADD_FAILURE() << message;
+    else
+        earlierHandler(type, context, message);
+}
+
+/// 20:9 unless PARLOUR_SCREEN says otherwise, as in "1280x720".
+QSize screenSize(Orientation orientation) {
+    const QStringList sides = qEnvironmentVariable("PARLOUR_SCREEN", "1600x720").split('x');
+    const QSize size(sides.first().toInt(), sides.last().toInt());
+    return orientation == Orientation::Portrait ? size.transposed() : size;
+}
+
+QList<QQuickItem*> visibleItems(QQuickItem* root) {
+    if (!root->isVisible() || root->opacity() == 0)
+        return {};
+    QList<QQuickItem*> items{root};
+    for (QQuickItem* child : root->childItems())
+        items += visibleItems(child);
+    return items;
+}
+
+QString accessibleName(const QQuickItem* item) {
+    const auto* attached = QQuickAccessibleAttached::attachedProperties(item);
+    return attached ? attached->name() : QString();
+}
+
+QRectF boundsOf(const QQuickItem* item) {
+    return item->mapRectToScene(item->boundingRect());
+}
+
+void scrollIntoView(const QQuickItem* item) {
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const QRectF place = item->mapRectToItem(view, item->boundingRect());
+        if (view->boundingRect().contains(place.center()))
+            continue;
+        const auto shift = [view](const char* position, double before, double beyond) {
+            view->setProperty(position, view->property(position).toDouble() + (before < 0 ? before : std::max(0.0, beyond)));
+        };
+        shift("contentX", place.left(), place.right() - view->width());
+        shift("contentY", place.top(), place.bottom() - view->height());
+    }
+}
+
+} // namespace
+
+Journey::Journey() : preferences(std::make_unique<FilePreferences>(dataFolder.path(), false)) {
+    earlierHandler = qInstallMessageHandler(failOnQmlWarning);
+    device.turned = [this](Orientation orientation) {
+        if (app_)
+            window().resize(screenSize(orientation));
+    };
+}
+
+Journey::~Journey() {
+    app_.reset();
+    qInstallMessageHandler(earlierHandler);
+}
+
+void Journey::TearDown() {
+    if (app_ && HasFailure())
+        keepPicture(sourceFolder() + "/build/failed", "end");
+}
+
+void Journey::launch(const QJsonObject& changes) {
+    app_.reset();
+    preferences.reset();
+    preferences = std::make_unique<FilePreferences>(dataFolder.path(), false);
+
+    QJsonObject settings = Settings::read(sandbox.settingsFile()).all;
+    for (const QString& name : changes.keys())
+        settings[name] = changes[name];
+    app_ = std::make_unique<App>(Settings::parse(QJsonDocument(settings).toJson()),
+                                 App::Folders{assetFolder(), dataFolder.path()});
+    QObject::connect(Toasts::Instance, &Toasts::toasted, [this](const QString& text) { toasts += text; });
+    clock.watch(&window());
+    window().resize(screenSize(Orientation::Landscape));
+    window().requestActivate();
+    settle();
+}
+
+void Journey::storeLogin(double wallet) {
+    player = sandbox.createPlayer(wallet);
+    preferences->set("id", player.id);
+    preferences->set("token", player.token);
+    preferences->set("name", player.name);
+    preferences->set("wallet", sandbox.wallet(player));
+}
+
+void Journey::launchInto(const QString& scene, double wallet) {
+    storeLogin(wallet);
+    launch();
+    waitForScene("HomePage.trelo");
+    // The start-up's toast would lie over the first pictures.
+    Toasts::Instance->shown = false;
+    toasts.clear();
+    if (scene != Scenes::Instance->current())
+        open(scene);
+}
+
+void Journey::open(const QString& scene) {
+    SceneLoader::Instance->LoadDynamicScene(scene);
+    waitForScene(scene);
+}
+
+void Journey::tap(const QString& name) {
+    waitForItem(name);
+    // A pop-up's controls are still on their way for a moment after they show.
+    QRectF before;
+    for (int frame = 0; frame < 30 && boundsOf(waitForItem(name)) != before; ++frame) {
+        before = boundsOf(find(name));
+        advance(ManualClock::frame);
+    }
+    tap(waitForItem(name));
+}
+
+void Journey::tap(QQuickItem* item) {
+    scrollIntoView(item);
+    const QPointF centre = centreOf(item);
+    if (!QRectF({}, window().size()).contains(centre))
+        throw Failure(item->objectName() + " lies outside the window");
+    tapAt(centre);
+}
+
+void Journey::tapAt(QPointF point) {
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, point.toPoint());
+    settle();
+}
+
+void Journey::type(const QString& name, const QString& text) {
+    tap(name);
+    QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window(), Qt::Key_Backspace);
+    for (const QChar letter : text) {
+        QKeyEvent stroke(QEvent::KeyPress, letter.toUpper().unicode(), {}, letter);
+        QCoreApplication::sendEvent(&window(), &stroke);
+    }
+    settle();
+}
+
+void Journey::press(Qt::Key key) {
+    QTest::keyClick(&window(), key);
+    settle();
+}
+
+void Journey::drag(QPointF from, QPointF to, const std::function<void()>& beforeRelease) {
+    constexpr int moves = 10;
+    QTest::mousePress(&window(), Qt::LeftButton, {}, from.toPoint());
+    for (int move = 1; move <= moves; ++move) {
+        QTest::mouseMove(&window(), (from + (to - from) * move / moves).toPoint());
+        advance(ManualClock::frame);
+    }
+    if (beforeRelease)
+        beforeRelease();
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, to.toPoint());
+    settle();
+}
+
+void Journey::settle() {
+    traffic.settle();
+    clock.layOut();
+    traffic.settle();
+}
+
+void Journey::advance(Seconds time) {
+    for (auto left = round<milliseconds>(time); left > 0ms;) {
+        const auto step = std::min(left, round<milliseconds>(longestStep));
+        clock.advance(step);
+        traffic.settle();
+        sandbox.step(step);
+        settle();
+        left -= step;
+    }
+}
+
+void Journey::waitFor(const QString& what, const std::function<bool()>& condition, Seconds limit) {
+    settle();
+    for (const Seconds end = clock.now() + limit; !condition(); advance(longestStep)) {
+        if (clock.now() >= end)
+            throw Failure("Waited in vain for " + what + "; toasts so far: " + toasts.join(" | "));
+    }
+}
+
+QQuickItem* Journey::waitForItem(const QString& name, Seconds limit) {
+    waitFor(name + " to show", [&] { return shows(name); }, limit);
+    return find(name);
+}
+
+void Journey::waitUntilGone(const QString& name, Seconds limit) {
+    waitFor(name + " to go", [&] { return !shows(name); }, limit);
+}
+
+void Journey::waitForText(const QString& text, Seconds limit) {
+    waitFor("the text " + text, [&] { return sees(text); }, limit);
+}
+
+QString Journey::waitForToast(const QString& text, Seconds limit) {
+    waitFor("the toast " + text, [&] { return !toasts.filter(text).isEmpty(); }, limit);
+    const QString toast = toasts.filter(text).first();
+    toasts = toasts.mid(toasts.indexOf(toast) + 1);
+    return toast;
+}
+
+void Journey::waitForScene(const QString& key) {
+    waitFor("the scene " + key, [&] {
+        const Scenes& scenes = *Scenes::Instance;
+        return !scenes.current().isEmpty() && scenes.buildIndex(scenes.current()) == scenes.buildIndex(key) &&
+               !SceneLoader::Instance->loading && !shows("loadingPopUp");
+    });
+}
+
+QList<QQuickItem*> Journey::findAll(const QString& name) {
+    QList<QQuickItem*> named, labelled;
+    for (QQuickItem* item : visibleItems(window().contentItem())) {
+        if (item->objectName() == name)
+            named += item;
+        else if (accessibleName(item) == name)
+            labelled += item;
+    }
+    return named.isEmpty() ? labelled : named;
+}
+
+QQuickItem* Journey::find(const QString& name) {
+    return findAll(name).value(0);
+}
+
+bool Journey::sees(const QString& text) {
+    return std::ranges::any_of(visibleItems(window().contentItem()), [&](const QQuickItem* item) {
+        return item->property("text").toString().contains(text);
+    });
+}
+
+QString Journey::textOf(const QString& name) {
+    QQuickItem* control = find(name);
+    if (!control)
+        throw Failure(name + " is not showing");
+    if (const QVariant own = control->property("text"); own.isValid())
+        return own.toString();
+    QStringList texts;
+    for (const QQuickItem* item : visibleItems(control)) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && item->flags().testFlag(QQuickItem::ItemHasContents))
+            texts += text;
+    }
+    return texts.join(' ');
+}
+
+QPointF Journey::centreOf(const QQuickItem* item) {
+    return item->mapToScene(item->boundingRect().center());
+}
+
+QImage Journey::screenshot() {
+    return window().grabWindow();
+}
+
+void Journey::picture(const QString& step) {
+    // The journeys of one label are the program "<label>_journeys".
+    const QString label = QCoreApplication::applicationName().section('_', 0, 0);
+    if (const QString tour = qEnvironmentVariable("PARLOUR_TOUR"); !tour.isEmpty())
+        keepPicture(tour + '/' + label, step);
+}
+
+void Journey::keepPicture(const QString& folder, const QString& step) {
+    QString test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    const QString number = QString::number(++pictures_).rightJustified(2, '0');
+    QDir().mkpath(folder);
+    screenshot().save(folder + '/' + test.replace('/', '-') + '-' + number + '-' + step + ".png");
+}
+
+QQuickWindow& Journey::window() {
+    return app_->window();
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/Random.h"
+#include "engine/SystemClock.h"
+#include "engine/platform/FilePreferences.h"
+#include "engine/platform/Reachability.h"
+#include "tests/driver/SteppedScreen.h"
+#include "tests/support/Fakes.h"
+#include "tests/support/Testing.h"
+#include "tests/support/Traffic.h"
+
+#include <QQuickItem>
+
+class App;
+
+/// Drives the real app by taps and typing against a sandbox of its own, stepping both clocks.
+///
+/// A control is named by its `objectName`, or else by its `Accessible.name`; only what is visible counts. A
+/// step that cannot be done ends the test, and any warning from QML fails it.
+class Journey : public testing::Test {
+protected:
+    /// How much game time a wait may take unless it says otherwise.
+    static constexpr Seconds patience = 60s;
+
+    Journey();
+    ~Journey() override;
+
+    // Starting
+
+    /// Starts the app, or starts it again on what the last run stored. `changes` go over the sandbox's settings.
+    void launch(const QJsonObject& changes = {});
+    /// Makes a player at the sandbox and stores the login, as an earlier run would have.
+    void storeLogin(double wallet = 1000);
+    /// Stores a login, launches, and goes on from the lobby to the scene.
+    void launchInto(const QString& scene, double wallet = 1000);
+    /// Opens a scene through the scene switcher.
+    void open(const QString& scene);
+
+    // Acting
+
+    /// Waits until the control shows and is at rest, scrolls it into view and taps its middle.
+    void tap(const QString& name);
+    void tap(QQuickItem* item);
+    /// At a point of the window.
+    void tapAt(QPointF point);
+    /// Taps the field and replaces its text.
+    void type(const QString& name, const QString& text);
+    void press(Qt::Key key);
+    /// Between points of the window. `beforeRelease` runs with the finger still down.
+    void drag(QPointF from, QPointF to, const std::function<void()>& beforeRelease = {});
+
+    // Time
+
+    void advance(Seconds time);
+    void waitFor(const QString& what, const std::function<bool()>& condition, Seconds limit = patience);
+    QQuickItem* waitForItem(const QString& name, Seconds limit = patience);
+    void waitUntilGone(const QString& name, Seconds limit = patience);
+    /// Until some visible text contains this one.
+    void waitForText(const QString& text, Seconds limit = patience);
+    /// Until a toast that contains the text has come; gives that toast and forgets it and those before it.
+    QString waitForToast(const QString& text, Seconds limit = patience);
+    /// Until the scene shows and the loading pop-up has gone.
+    void waitForScene(const QString& key);
+
+    // Looking
+
+    QQuickItem* find(const QString& name);
+    QList<QQuickItem*> findAll(const QString& name);
+    bool shows(const QString& name) { return find(name) != nullptr; }
+    /// Whether some visible text contains this one.
+    bool sees(const QString& text);
+    /// The control's `text`, or else the visible texts inside it, joined by spaces.
+    QString textOf(const QString& name);
+    static QPointF centreOf(const QQuickItem* item);
+    QImage screenshot();
+    /// Keeps a picture of this step under ./dev tour.
+    void picture(const QString& step);
+
+    QQuickWindow& window();
+
+    LogLines log;
+    SteppedScreen clock;
+    SystemClock wallClock;
+    Subscription installed = Clock::install(clock, wallClock);
+    QTemporaryDir dataFolder;
+    Sandbox sandbox{{.assets = assetFolder()}};
+    Traffic traffic{sandbox};
+    Random random{1};
+    std::unique_ptr<Preferences> preferences;
+    Reachability reachability;
+    FakeDevice device;
+    FakeSound sound;
+    /// The player of `storeLogin`.
+    Sandbox::Player player;
+    QStringList toasts;
+
+private:
+    void TearDown() override;
+    void settle();
+    void keepPicture(const QString& folder, const QString& step);
+
+    std::unique_ptr<App> app_;
+    int pictures_ = 0;
+};
