@@ -20,7 +20,8 @@ void registerFonts(const QString& folder) {
 App::App(const Settings& settings, const Folders& folders)
     : assets_(folders.assets),
       packs_({folders.assets, folders.data + "/content", settings.ContentUrl, settings.LoadUsingLocal}),
-      scenes_(sceneList(), qmlRoot + "/Parlour/"), core_(settings) {
+      scenes_(sceneList(), qmlRoot + "/Parlour/"),
+      core_(settings) {
     registerFonts(assets_.path("fonts"));
     qml_.addImportPath(qmlRoot);
     qml_.load(QUrl(qmlRoot + "/Parlour/App/Main.qml"));

@@ -26,7 +26,8 @@ int run() {
     const QString ownData = qEnvironmentVariable("PARLOUR_DATA");
     const App::Folders folders{
         .assets = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/parlour"),
-        .data = ownData.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : ownData};
+        .data =
+            ownData.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : ownData};
 
     SystemClock clock;
     const auto installed = Clock::install(clock, clock);

@@ -34,7 +34,8 @@ Task<QJsonValue> APIManager::exchange(HttpRequest request, const std::type_info&
     if (response.status == 0)
         fail("Request finished with error! Error: " + response.error);
     if (!response.ok()) {
-        const QString status = QString("Server sent an error: %1-%2").arg(response.status).arg(response.statusText);
+        const QString status =
+            QString("Server sent an error: %1-%2").arg(response.status).arg(response.statusText);
         Log::error(status);
         Log::error("Server sent an error: " + response.body);
         throw Failure(status);

@@ -7,7 +7,8 @@
 /// Loads sound files from the app's own folder, each once, and drives audio sources.
 class AudioUtil {
 public:
-    /// A file that cannot be loaded is logged and leaves the source as it was. The source must outlive the task.
+    /// A file that cannot be loaded is logged and leaves the source as it was. The source must outlive the
+    /// task.
     Task<> LoadAndPlayAudio(QString fileName, AudioSource& source, bool loop, bool playSound);
 
     static void StartAudio(AudioSource& source);

@@ -5,7 +5,8 @@
 
 InternetMonitor::InternetMonitor() : Service(this) {
     // Queued, so that a network that flickers off and on at once is not announced.
-    connect(Reachability::Instance, &Reachability::changed, this, &InternetMonitor::check, Qt::QueuedConnection);
+    connect(Reachability::Instance, &Reachability::changed, this, &InternetMonitor::check,
+            Qt::QueuedConnection);
 }
 
 bool InternetMonitor::IsInternetAvailable() {

@@ -29,8 +29,8 @@ void ObjectPoolUtil::SetLocalScale(double scale) {
 
 QQuickItem* ObjectPoolUtil::makeCopy() {
     Q_ASSERT_X(prefab_, "ObjectPoolUtil", "InitializePool comes first");
-    auto* copy = qobject_cast<QQuickItem*>(
-        prefab_->createWithInitialProperties({{"parent", QVariant::fromValue(this)}}, prefab_->creationContext()));
+    auto* copy = qobject_cast<QQuickItem*>(prefab_->createWithInitialProperties(
+        {{"parent", QVariant::fromValue(this)}}, prefab_->creationContext()));
     copy->setParent(this);
     QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
     return copy;

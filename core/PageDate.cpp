@@ -9,7 +9,8 @@ QDateTime parseServerTime(const QString& text) {
         return {};
     // The text names no zone. UTC has every hour, where a local zone may skip one.
     const QTime time = QTime::fromString(text.last(8), Qt::ISODate);
-    return time.isValid() ? QDateTime(QDate::fromString(text.first(10), Qt::ISODate), time, Qt::UTC) : QDateTime();
+    return time.isValid() ? QDateTime(QDate::fromString(text.first(10), Qt::ISODate), time, Qt::UTC)
+                          : QDateTime();
 }
 
 QString pageDate(const QString& serverTime) {

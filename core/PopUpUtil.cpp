@@ -8,8 +8,9 @@ namespace {
 QQuickItem* overlayOf(const QQuickItem* panel) {
     for (const QQuickItem* around = panel->parentItem(); around; around = around->parentItem()) {
         const auto items = around->childItems();
-        const auto last = std::find_if(items.rbegin(), items.rend(),
-                                       [](const QQuickItem* item) { return item->objectName() == "Blackin"; });
+        const auto last = std::find_if(items.rbegin(), items.rend(), [](const QQuickItem* item) {
+            return item->objectName() == "Blackin";
+        });
         if (last != items.rend())
             return *last;
     }

@@ -25,7 +25,8 @@ struct Wallet {
 struct UserDatum {
     QString id, name, mobile, email, profile_pic, referral_code, token;
     QString wallet, unutilized_wallet, winning_wallet, bonus_wallet;
-    RECORD(id, name, mobile, email, profile_pic, referral_code, token, wallet, unutilized_wallet, winning_wallet, bonus_wallet)
+    RECORD(id, name, mobile, email, profile_pic, referral_code, token, wallet, unutilized_wallet,
+           winning_wallet, bonus_wallet)
 };
 
 struct UserKyc {
@@ -37,7 +38,8 @@ struct UserKyc {
 struct UserBankDetail {
     QString bank_name, ifsc_code, acc_holder_name, acc_no, passbook_img;
     QString crypto_address, crypto_wallet_type, crypto_qr;
-    RECORD(bank_name, ifsc_code, acc_holder_name, acc_no, passbook_img, crypto_address, crypto_wallet_type, crypto_qr)
+    RECORD(bank_name, ifsc_code, acc_holder_name, acc_no, passbook_img, crypto_address, crypto_wallet_type,
+           crypto_qr)
 };
 
 /// The settings that come with a login or a profile.
@@ -62,7 +64,8 @@ struct newLogInOutputs {
     QString notification_image;
     QList<AppBanner> app_banner;
     int code = 0;
-    RECORD(message, user_data, user_kyc, user_bank_details, avatar, setting, notification_image, app_banner, code)
+    RECORD(message, user_data, user_kyc, user_bank_details, avatar, setting, notification_image, app_banner,
+           code)
 };
 
 /// The reply of the settings call.

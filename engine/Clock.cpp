@@ -21,11 +21,11 @@ Clock& Clock::network() {
 }
 
 Subscription Clock::install(Clock& game, Clock& network) {
-    return Subscription([oldGame = std::exchange(gameClock, &game),
-                         oldNetwork = std::exchange(networkClock, &network)] {
-        gameClock = oldGame;
-        networkClock = oldNetwork;
-    });
+    return Subscription(
+        [oldGame = std::exchange(gameClock, &game), oldNetwork = std::exchange(networkClock, &network)] {
+            gameClock = oldGame;
+            networkClock = oldNetwork;
+        });
 }
 
 Clock::Clock() : schedule_(std::make_shared<Schedule>()) {}

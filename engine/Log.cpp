@@ -53,7 +53,8 @@ void error(const QString& line) {
 QString masked(QString line) {
     static const auto jsonText = pattern(R"re(("(?:%1)"\s*:\s*")(?:[^"\\]++|\\.)++)re");
     // JSON inside a JSON text: the value ends at a quote with exactly one backslash before it.
-    static const auto nestedText = pattern(R"re((\\"(?:%1)\\"\s*:\s*\\")(?:[^"\\]++|\\\\(?:\\.)?|\\[^"])++)re");
+    static const auto nestedText =
+        pattern(R"re((\\"(?:%1)\\"\s*:\s*\\")(?:[^"\\]++|\\\\(?:\\.)?|\\[^"])++)re");
     static const auto jsonNumber = pattern(R"re(("(?:%1)\\?"\s*:\s*)\d+)re");
     static const auto plain = pattern(R"re((\b(?:%1) ?[=:] ?)(?!//)[^\s&,;"]+)re");
     static const QRegularExpression base64(R"((?:[A-Za-z0-9+/=]|\\/){200,}+)");

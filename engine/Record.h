@@ -12,7 +12,8 @@
 ///     struct Reply { QString message; int code = 0; RECORD(message, code) };
 ///
 /// Missing members keep their defaults, numbers and texts convert both ways, and members are written in
-/// this order; an empty `std::optional` is left out. A trailing underscore (`private_`) is not part of the key.
+/// this order; an empty `std::optional` is left out. A trailing underscore (`private_`) is not part of the
+/// key.
 #define RECORD(...)                                                                                          \
     static const QStringList& memberNames() {                                                                \
         static const QStringList names = json::detail::splitNames(#__VA_ARGS__);                             \

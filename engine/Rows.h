@@ -104,7 +104,8 @@ private:
             return static_cast<int>(value);
         } else if constexpr (Record<T>) {
             QVariantMap map;
-            forEachMember(value, [&](const QString& name, const auto& member) { map[name] = toVariant(member); });
+            forEachMember(value,
+                          [&](const QString& name, const auto& member) { map[name] = toVariant(member); });
             return map;
         } else if constexpr (json::detail::List<T>) {
             QVariantList list;

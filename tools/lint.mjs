@@ -25,7 +25,9 @@ function run(program, ...args) {
   );
 }
 
-const files = execFileSync('git', ['ls-files', '--cached', '--others', '--exclude-standard'], { encoding: 'utf8' })
+const files = execFileSync('git', ['ls-files', '--cached', '--others', '--exclude-standard'], {
+  encoding: 'utf8',
+})
   .split('\n')
   .filter(existsSync);
 
@@ -35,7 +37,9 @@ const modules = files
   .flatMap((file) => {
     const [, name, uri] = read(file).match(/^parlour_module\((\w+)\s+URI ([\w.]+)/m) ?? [];
     const label = read(file).match(/LABEL (\w+)/)?.[1] ?? name;
-    return name ? [{ name, label, folder: dirname(file) + '/', qml: `${build}/qml/${uri.replaceAll('.', '/')}` }] : [];
+    return name
+      ? [{ name, label, folder: dirname(file) + '/', qml: `${build}/qml/${uri.replaceAll('.', '/')}` }]
+      : [];
   })
   .sort((a, b) => b.folder.length - a.folder.length);
 const moduleOf = (file) => modules.find(({ folder }) => file.startsWith(folder));

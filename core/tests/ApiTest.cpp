@@ -20,12 +20,14 @@ TEST_F(Api, PostsFieldsInOrderWithTheTokenAndDeliversRefusals) {
 
     http.reply("User/x", R"({"message":"Elsewhere","code":411,"token":"abc"})");
     EXPECT_EQ(form.outcome->code, 411);
-    EXPECT_TRUE(log.has(R"(Res_CheckResponse: messageprint{"message":"Elsewhere","code":411,"token":"***"})"));
+    EXPECT_TRUE(
+        log.has(R"(Res_CheckResponse: messageprint{"message":"Elsewhere","code":411,"token":"***"})"));
 }
 
 TEST_F(Api, AFailedRequestIsLoggedAndGivesNoRecord) {
     const QList<std::pair<HttpResponse, QString>> cases = {
-        {{500, "Internal Server Error", R"({"code":200})"}, "Server sent an error: 500-Internal Server Error"},
+        {{500, "Internal Server Error", R"({"code":200})"},
+         "Server sent an error: 500-Internal Server Error"},
         {{200, "OK", "<html>"}, "no JSON text"},
         {{.error = "Timed out"}, "Request finished with error! Error: Timed out"},
     };
@@ -60,7 +62,8 @@ TEST_F(Api, TheWalletRefreshStoresOnlyThisPlayersConfirmedFigure) {
 
 TEST_F(Api, AddressesKeepDoubleSlashesAndFileNamesStayInTheirFolder) {
     EXPECT_EQ(QString(Configuration::administration("/api/roulette")), "https://admin.test//api/roulette");
-    EXPECT_EQ(Configuration::ProfileImage.file("a b?#%.png"), "https://admin.test/data/post/a%20b%3F%23%25.png");
+    EXPECT_EQ(Configuration::ProfileImage.file("a b?#%.png"),
+              "https://admin.test/data/post/a%20b%3F%23%25.png");
     for (const char* name : {"../x", "a/../../x", "..\\x"})
         EXPECT_EQ(Configuration::ProfileImage.file(name), "https://admin.test/data/post/") << name;
 }
@@ -75,8 +78,11 @@ TEST(Settings, NameWhatIsMissingOrMalformed) {
     EXPECT_EQ(settings.BaseUrl, "https://a.test/");
     EXPECT_EQ(settings.BaseSocketUrl, "http://127.0.0.1:9");
 
-    const Fields faults = {{"BaseUrl", ""},          {"BaseSocketUrl", "http://a.test"}, {"ContentUrl", "file:///x"},
-                           {"TokenLoginHeader", "f"}, {"LoadUsingLocal", "yes"}};
+    const Fields faults = {{"BaseUrl", ""},
+                           {"BaseSocketUrl", "http://a.test"},
+                           {"ContentUrl", "file:///x"},
+                           {"TokenLoginHeader", "f"},
+                           {"LoadUsingLocal", "yes"}};
     for (const auto& [name, value] : faults) {
         QJsonObject bad = good;
         bad[name] = value;

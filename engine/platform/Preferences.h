@@ -13,7 +13,9 @@ public:
     Preferences() : Service(this) {}
 
     bool has(const QString& key) const { return values_.contains(key); }
-    QString text(const QString& key, const QString& fallback = {}) const { return values_.value(key, fallback); }
+    QString text(const QString& key, const QString& fallback = {}) const {
+        return values_.value(key, fallback);
+    }
     int integer(const QString& key, int fallback = 0) const;
     double number(const QString& key, double fallback = 0) const;
 

@@ -5,8 +5,10 @@ namespace {
 TEST(Log, MasksSecretsAndKeepsTheRestOfTheLine) {
     Log::hide("0123456789abcdef");
     const QList<std::pair<QString, QString>> cases = {
-        {R"(reply{"id":"7","token":"ab\"c","name":"Asha"})", R"(reply{"id":"7","token":"***","name":"Asha"})"},
-        {R"({"new_password" : "x y","otp":4711,"otp_id":3})", R"({"new_password" : "***","otp":***,"otp_id":3})"},
+        {R"(reply{"id":"7","token":"ab\"c","name":"Asha"})",
+         R"(reply{"id":"7","token":"***","name":"Asha"})"},
+        {R"({"new_password" : "x y","otp":4711,"otp_id":3})",
+         R"({"new_password" : "***","otp":***,"otp_id":3})"},
         {R"("{\"mobile\":\"98765\",\"acc_no\":12}")", R"("{\"mobile\":\"***\",\"acc_no\":***}")"},
         {"user_id=7&token=abc&amount=5", "user_id=7&token=***&amount=5"},
         {"sent 0123456789abcdef along", "sent *** along"},

@@ -25,8 +25,9 @@ TEST(Records, ConvertNumbersAndTextsAndKeepDefaults) {
     const auto table = json::read<Table>(QByteArray(R"({"id":1000000,"pot":"17.5","private":1,"other":{},
         "seats":[{"name":null,"chips":"12"},{"chips":1e40},"junk"],"winner":null})"));
     ASSERT_TRUE(table);
-    EXPECT_EQ(json::write(*table), R"({"id":"1000000","pot":17.5,"private":true,"seats":[{"name":"","chips":12},)"
-                                   R"({"name":"","chips":-1},{"name":"","chips":-1}]})");
+    EXPECT_EQ(json::write(*table),
+              R"({"id":"1000000","pot":17.5,"private":true,"seats":[{"name":"","chips":12},)"
+              R"({"name":"","chips":-1},{"name":"","chips":-1}]})");
 }
 
 TEST(Records, RefuseWhatIsNoObject) {

@@ -56,7 +56,8 @@ void scrollIntoView(const QQuickItem* item) {
         if (view->boundingRect().contains(place.center()))
             continue;
         const auto shift = [view](const char* position, double before, double beyond) {
-            view->setProperty(position, view->property(position).toDouble() + (before < 0 ? before : std::max(0.0, beyond)));
+            view->setProperty(position, view->property(position).toDouble() +
+                                            (before < 0 ? before : std::max(0.0, beyond)));
         };
         shift("contentX", place.left(), place.right() - view->width());
         shift("contentY", place.top(), place.bottom() - view->height());

@@ -27,7 +27,8 @@ protected:
 
     // Starting
 
-    /// Starts the app, or starts it again on what the last run stored. `changes` go over the sandbox's settings.
+    /// Starts the app, or starts it again on what the last run stored. `changes` go over the sandbox's
+    /// settings.
     void launch(const QJsonObject& changes = {});
     /// Makes a player at the sandbox and stores the login, as an earlier run would have.
     void storeLogin(double wallet = 1000);

@@ -12,7 +12,8 @@ QString FakeHttp::Call::field(const QString& name) const {
 
 QList<FakeHttp::Call> FakeHttp::sent(const QString& path) const {
     QList<Call> found;
-    std::ranges::copy_if(calls, std::back_inserter(found), [&](const Call& call) { return call.url.endsWith(path); });
+    std::ranges::copy_if(calls, std::back_inserter(found),
+                         [&](const Call& call) { return call.url.endsWith(path); });
     return found;
 }
 

@@ -32,7 +32,8 @@ void LoaderScript::showPanel(bool shown) {
 }
 
 void LoaderScript::showProgress(double fraction) {
-    Log::info("Percent %:" + QString::number(Download::percentOf(fraction)) + "Progress %:" + floatText(fraction));
+    Log::info("Percent %:" + QString::number(Download::percentOf(fraction)) +
+              "Progress %:" + floatText(fraction));
     slider = fraction;
     text = Download::progressText(fraction);
 }

@@ -60,7 +60,8 @@ Task<> LoadingManager::openCached() {
 }
 
 Task<> LoadingManager::downloadGroup() {
-    const auto result = co_await Download::run(packedTogetherGroupLabel, [this](double done) { showProgress(done); });
+    const auto result =
+        co_await Download::run(packedTogetherGroupLabel, [this](double done) { showProgress(done); });
     if (result == Download::Result::Downloaded)
         co_await glideAndOpen();
     else if (result == Download::Result::AlreadyThere)
@@ -69,7 +70,8 @@ Task<> LoadingManager::downloadGroup() {
 
 Task<> LoadingManager::glideAndOpen() {
     const double from = progressBar;
-    co_await tween::value(0.2s, QEasingCurve::Linear, [&](double done) { showProgress(from + (1 - from) * done); });
+    co_await tween::value(0.2s, QEasingCurve::Linear,
+                          [&](double done) { showProgress(from + (1 - from) * done); });
     co_await open();
 }
 

@@ -26,7 +26,8 @@ struct Load {
 
 Task<> runLoad(QString key, Load& load, bool activate) {
     // A full download is not yet a loaded scene.
-    const bool ready = co_await Scenes::Instance->prepare(key, [&load](double done) { load.fraction = done * 0.89; });
+    const bool ready =
+        co_await Scenes::Instance->prepare(key, [&load](double done) { load.fraction = done * 0.89; });
     load = ready ? Load{Load::State::Ready, 1} : Load{Load::State::Failed};
     if (ready && activate)
         Scenes::Instance->activate(key);
@@ -56,8 +57,7 @@ Task<QPointer<PopUpsController>> openPopUp() {
     if (!GuiController::Instance)
         co_return nullptr;
     Completion<> opened;
-    const QPointer window =
-        GuiController::Instance->ShowPopUp(LoadGroupPrefab, opened.resolver(), {});
+    const QPointer window = GuiController::Instance->ShowPopUp(LoadGroupPrefab, opened.resolver(), {});
     if (window)
         co_await opened;
     co_return window;
@@ -66,7 +66,8 @@ Task<QPointer<PopUpsController>> openPopUp() {
 Task<> activated(QString key) {
     Completion<> opened;
     const QObject listener;
-    QObject::connect(Scenes::Instance, &Scenes::opened, &listener, [resolve = opened.resolver()] { resolve(); });
+    QObject::connect(Scenes::Instance, &Scenes::opened, &listener,
+                     [resolve = opened.resolver()] { resolve(); });
     Scenes::Instance->activate(key);
     co_await opened;
 }
@@ -99,7 +100,8 @@ void SceneLoader::LoadScene(const QString& sceneName, Progress progress, Complet
 }
 
 void SceneLoader::LoadScene(int index, Progress progress, Completed completed) {
-    start(switchTo(Scenes::Instance->keyAt(index), Activation::HeldBack, std::move(progress), std::move(completed)));
+    start(switchTo(Scenes::Instance->keyAt(index), Activation::HeldBack, std::move(progress),
+                   std::move(completed)));
 }
 
 void SceneLoader::ReLoadCurrentScene() {

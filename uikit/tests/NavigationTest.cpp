@@ -11,7 +11,8 @@ using Navigation = KitFixture;
 TEST_F(Navigation, AnInstantSceneStillFillsTheSliderAndPausesASecond) {
     QList<double> values;
     bool completed = false;
-    kit.sceneLoader.LoadDynamicScene("A.trelo", [&](double value) { values += value; }, [&] { completed = true; });
+    kit.sceneLoader.LoadDynamicScene(
+        "A.trelo", [&](double value) { values += value; }, [&] { completed = true; });
     EXPECT_THAT(scenes.history, ElementsAre("A.trelo"));
     clock.advance(1.2s);
     EXPECT_EQ(values.size(), 25);

@@ -6,7 +6,8 @@ namespace {
 
 struct Requests : Journey {
     static Task<> toastTheWallet() {
-        const auto reply = co_await APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player());
+        const auto reply =
+            co_await APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player());
         CommonUtil::ShowToast(reply.message + ' ' + reply.wallet);
     }
 

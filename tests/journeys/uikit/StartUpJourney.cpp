@@ -58,7 +58,8 @@ TEST_F(StartUp, AChangedCatalogueIsTakenOver) {
     ASSERT_TRUE(file.open(QFile::ReadOnly));
     QJsonArray packs = json::parse(file.readAll())["packs"].toArray();
     packs += QJsonObject{{"key", "New"}, {"file", "new.rcc"}, {"size", 12}, {"sha256", QString(64, 'a')}};
-    sandbox.answer("content/catalogue.json", 200, QJsonDocument(QJsonObject{{"packs", packs}}).toJson(), Sandbox::always);
+    sandbox.answer("content/catalogue.json", 200, QJsonDocument(QJsonObject{{"packs", packs}}).toJson(),
+                   Sandbox::always);
     launch();
     waitForScene("LoginRegister.trelo");
     EXPECT_TRUE(log.has("The content was updated."));
@@ -107,7 +108,8 @@ TEST_F(Controls, TheSheetShowsThemAll) {
     launchInto("HomePage.trelo");
     QQuickItem* host = find("sceneHost");
     QQmlComponent component(qmlEngine(host), QUrl("qrc:/qt/qml/Parlour/Kit/ControlSheet.qml"));
-    const std::unique_ptr<QObject> sheet(component.createWithInitialProperties({{"parent", QVariant::fromValue(host)}}));
+    const std::unique_ptr<QObject> sheet(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(host)}}));
     ASSERT_TRUE(sheet) << component.errorString();
     advance(0.5s);
     picture("sheet");
