@@ -6,14 +6,23 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QResource>
 #include <QTest>
 
 /// A window of 1280 by 720 with a piece of the kit in it, on the fake services.
 class QmlFixture : public CoreFixture {
 protected:
+    QmlFixture() {
+        QResource::registerResource(assets.path("builtin/kit.rcc"), "/art/kit");
+        qml.addImportPath("qrc:/qt/qml");
+        QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            ADD_FAILURE() << warnings.first().toString();
+        });
+    }
+    ~QmlFixture() override { QResource::unregisterResource(assets.path("builtin/kit.rcc"), "/art/kit"); }
+
     /// Builds the objects inside an item that fills the window.
     void show(const QByteArray& objects) {
-        qml.addImportPath("qrc:/qt/qml");
         QQmlComponent component(&qml);
         component.setData("import QtQuick; import Parlour.Kit; Item { width: 1280; height: 720\n" + objects +
                               "}",
