@@ -19,7 +19,14 @@ protected:
             ADD_FAILURE() << warnings.first().toString();
         });
     }
-    ~QmlFixture() override { QResource::unregisterResource(assets.path("builtin/kit.rcc"), "/art/kit"); }
+
+    ~QmlFixture() override {
+        // Qt's software renderer frees the textures of dropped pictures only in a frame, never at its end.
+        root.reset();
+        window.releaseResources();
+        window.grabWindow();
+        QResource::unregisterResource(assets.path("builtin/kit.rcc"), "/art/kit");
+    }
 
     /// Builds the objects inside an item that fills the window.
     void show(const QByteArray& objects) {
