@@ -13,7 +13,7 @@ packages=(
     # Art
     sox libsox-fmt-mp3 librsvg2-bin fonts-inter
     # Checks and tests
-    clang-format-19 clang-tidy-19 qt6-qmllint-plugins qt6-base-private-dev qt6-declarative-private-dev
+    clang-format-19 clang-tidy-19 llvm-19 qt6-qmllint-plugins qt6-base-private-dev qt6-declarative-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth zbar-tools openssl default-jdk-headless
 )
 

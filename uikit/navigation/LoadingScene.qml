@@ -19,6 +19,7 @@ Scene {
         width: 820
         height: width
         name: "kit/rays"
+        opacity: 0.4
     }
 
     Picture {
