@@ -9,6 +9,7 @@ QList<SceneEntry> sceneList() {
         {"OPTHomePage", "App/HomeScene", "Login-Home"},
 
         // Crash
+        {"Aviator.trelo", "Crash/CrashScene", "Aviator"},
 
         // Card rooms
 
