@@ -27,7 +27,7 @@ Panel {
         id: count
 
         x: Theme.gap
-        y: tabs.y + tabs.height + Theme.tightGap
+        y: 96
         width: parent.width - 2 * x
         height: 30
         visible: panel.shown === 0
@@ -66,16 +66,16 @@ Panel {
             Avatar {
                 id: face
 
-                x: row.cellX(0) - 6
+                x: row.cellX(0) - 8
                 anchors.verticalCenter: parent.verticalCenter
-                size: 40
+                size: 36
                 ring: false
                 image: row.own ? panel.ownPicture : undefined
                 fallback: row.avatar || "kit/avatar"
             }
 
             Label {
-                x: face.x + face.width + Theme.tightGap
+                x: face.x + face.width + 6
                 width: row.cellX(1) - x
                 height: row.height
                 text: row.name
@@ -86,17 +86,19 @@ Panel {
 
     component BetList: DataList {
         x: Theme.panelPadding
-        y: count.y + count.height + Theme.tightGap
-        width: panel.width - 2 * x
-        height: panel.height - y - Theme.panelPadding
+        y: 134
+        width: parent.width - 2 * x
+        height: parent.height - y - Theme.panelPadding
         columns: [{
                 "title": "Player",
-                "share": 1.5
+                "share": 1.1
             }, {
                 "title": "Bet",
+                "share": 1.05,
                 "align": Text.AlignRight
             }, {
                 "title": "Win",
+                "share": 1.05,
                 "align": Text.AlignRight
             }]
         delegate: betRow

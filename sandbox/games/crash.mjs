@@ -81,8 +81,11 @@ export default function ({ api, namespace, clock, ledger, accounts, histories, o
     added_date: clock.text(round.takeOff + round.seconds * 1000),
   });
 
-  /** A client counts the flight's seconds itself and may ask at its crash, before the timer here has run. */
-  const endedByTheClock = (round) => round?.state === 'flying' && elapsed(round) >= round.seconds;
+  /**
+   * A client counts the flight's seconds itself and asks for the crash points at its own crash, which can
+   * come a moment before the timer here has run: a journey steps the client's clock first.
+   */
+  const endedByTheClock = (round) => round?.state === 'flying' && elapsed(round) >= round.seconds - 0.1;
 
   function blast(round) {
     round.state = 'over';
