@@ -33,7 +33,7 @@ void AviatorManager::Start() {
 }
 
 Task<> AviatorManager::loadPicture(QString fileName) {
-    UserProfilePic = co_await ImageUtil::Instance->portrait(fileName);
+    UserProfilePic = QVariant::fromValue(co_await ImageUtil::Instance->portrait(fileName));
 }
 
 void AviatorManager::OnConnected() {

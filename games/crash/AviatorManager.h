@@ -24,7 +24,7 @@ class AviatorManager : public Behaviour {
     SHOWN(int, countdownPicture, -1)
     SHOWN(QString, UserNameText)
     SHOWN(QString, UserWalletText)
-    SHOWN(QImage, UserProfilePic)
+    SHOWN(QVariant, UserProfilePic)
     /// Counts the rounds announced, which restarts the background's drift.
     SHOWN(int, announcedRounds)
     /// From the flight record until the flight view's reset after the crash.
