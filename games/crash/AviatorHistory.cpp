@@ -10,6 +10,17 @@ namespace {
 /// The kit's faces of other players: "kit/face1" to "kit/face12".
 constexpr int faces = 12;
 
+/// One row; a row of the all-bets list gets a face at random.
+AviatorAllHistoryPrefab SetText(const AviatorgamehistorGameData& bet, bool isAll) {
+    // Like the lobby's avatar list, the last face is left out.
+    const QString face = isAll ? "kit/face" + QString::number(Random::Instance->range(1, faces)) : "";
+    return {.name = bet.name,
+            .amount = bet.amount,
+            .winning_amount = bet.winning_amount,
+            .avatar = face,
+            .paid = parseNumber(bet.winning_amount).value_or(0) > 0};
+}
+
 int tierOf(const QString& multiplier) {
     const double value = parseNumber(multiplier).value_or(0);
     return value >= 10 ? 2 : value >= 2 ? 1 : 0;
@@ -49,15 +60,8 @@ Task<> AviatorHistory::loadBets(bool everybody) {
         everybody ? AviatorConfig::AviatorGameHistory : AviatorConfig::AviatorMyHistory,
         Configuration::player());
     QList<AviatorAllHistoryPrefab> rows;
-    for (const AviatorgamehistorGameData& bet : reply.game_data) {
-        // Like the lobby's avatar list, the last face is left out.
-        const QString face = everybody ? "kit/face" + QString::number(Random::Instance->range(1, faces)) : "";
-        rows += {.name = bet.name,
-                 .amount = bet.amount,
-                 .winning_amount = bet.winning_amount,
-                 .avatar = face,
-                 .paid = parseNumber(bet.winning_amount).value_or(0) > 0};
-    }
+    for (const AviatorgamehistorGameData& bet : reply.game_data)
+        rows += SetText(bet, everybody);
     if (everybody) {
         all_bet_amount = QString::number(rows.size());
         all_history.reset(rows);

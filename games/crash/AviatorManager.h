@@ -51,6 +51,9 @@ public:
     Q_INVOKABLE void OnMusicToggleChanged(bool on);
     Q_INVOKABLE void OnSoundToggleChanged(bool on);
 
+    /// Shows the big multiplier, which the flight's routine keeps up to date; the flight view calls it when
+    /// its pictures start.
+    void Calc() { amountShown = true; }
     /// Starts a wallet refresh and shows its result in the header.
     void updatedata();
 

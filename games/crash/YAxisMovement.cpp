@@ -49,7 +49,7 @@ Task<> YAxisMovement::startNextFrame() {
 void YAxisMovement::startFlight() {
     socket_.waiting = false;
     start_game = true;
-    socket_.amountShown = true;
+    socket_.Calc();
     showScale(0, 1);
     phase = Phase::Flying;
 }

@@ -291,6 +291,22 @@ TEST_F(Aviator, OverlappingHistoryRefreshesKeepOnlyTheNewestRows) {
     EXPECT_EQ(manager.history.last_blasts[1].text, "12.65");
 }
 
+TEST_F(Aviator, SwitchingTheSoundOnInFlightPlaysTheTakeOffAgain) {
+    countdown();
+    flight(2, 5);
+    manager.OnSoundToggleChanged(false);
+    EXPECT_EQ(preferences.text("sound"), "");
+    EXPECT_THAT(sound.playing, testing::Not(testing::Contains("plane-takeoff.wav")));
+    manager.OnSoundToggleChanged(true);
+    EXPECT_EQ(preferences.text("sound"), "on");
+    EXPECT_EQ(sound.played.count("plane-takeoff.wav"), 2);
+
+    sockets.receive("Blast", "2.00");
+    manager.OnSoundToggleChanged(true);
+    EXPECT_EQ(sound.played.count("plane-takeoff.wav"), 2);
+    EXPECT_THAT(sound.played, testing::Contains("plane-crash.wav"));
+}
+
 TEST_F(Aviator, LeavingClosesTheTableAndGoesHome) {
     manager.Disconnect();
     EXPECT_TRUE(sockets.openNames().isEmpty());

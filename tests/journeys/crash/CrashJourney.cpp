@@ -40,6 +40,8 @@ struct Crash : Journey {
 TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     nextFlight(3, 10);
     enter();
+    const Sandbox::Player other = sandbox.createPlayer(5000, {{"name", "Kabir"}});
+    sandbox.control("aviatorBet", {{"id", other.id}, {"amount", "500"}, {"cashOutAt", 1.5}});
     waitForCountdown();
     picture("countdown");
 
@@ -67,9 +69,16 @@ TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     waitFor("the header's balance", [&] { return textOf("wallet") == sandbox.wallet(player); });
 
     waitForCrash();
-    picture("crash");
     EXPECT_EQ(losses(), 0);
     EXPECT_TRUE(shows("bet1"));
+    waitFor("both bets in the list", [&] { return textOf("allBetCount") == "2"; });
+    EXPECT_TRUE(sees("750.00"));
+    picture("crash");
+
+    tap("betsTab1");
+    EXPECT_TRUE(shows("myBets"));
+    EXPECT_TRUE(sees(QString::number(shown.toDouble() * 10, 'f', 2)));
+    picture("my bets");
 }
 
 TEST_F(Crash, OfTwoPanelsOnlyTheOneStillRidingIsLost) {
