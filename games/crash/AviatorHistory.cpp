@@ -10,15 +10,17 @@ namespace {
 /// The kit's faces of other players: "kit/face1" to "kit/face12".
 constexpr int faces = 12;
 
-/// One row; a row of the all-bets list gets a face at random.
+/// One row; another player's row gets a face at random.
 AviatorAllHistoryPrefab SetText(const AviatorgamehistorGameData& bet, bool isAll) {
+    const bool mine = !isAll || bet.user_id == Configuration::GetId();
     // Like the lobby's avatar list, the last face is left out.
-    const QString face = isAll ? "kit/face" + QString::number(Random::Instance->range(1, faces)) : "";
+    const QString face = mine ? "" : "kit/face" + QString::number(Random::Instance->range(1, faces));
     return {.name = bet.name,
             .amount = bet.amount,
             .winning_amount = bet.winning_amount,
             .avatar = face,
-            .paid = parseNumber(bet.winning_amount).value_or(0) > 0};
+            .paid = parseNumber(bet.winning_amount).value_or(0) > 0,
+            .mine = mine};
 }
 
 int tierOf(const QString& multiplier) {

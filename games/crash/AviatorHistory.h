@@ -11,7 +11,9 @@ struct AviatorAllHistoryPrefab {
     QString avatar;
     /// The bet won something.
     bool paid = false;
-    RECORD(name, amount, winning_amount, avatar, paid)
+    /// The bet is the player's own.
+    bool mine = false;
+    RECORD(name, amount, winning_amount, avatar, paid, mine)
 };
 
 /// A crash point of the strip along the top.

@@ -42,7 +42,8 @@ Panel {
 
         x: Theme.panelPadding
         y: Theme.panelPadding
-        width: 232
+        // The buttons at the right keep room for "Cash Out" and the auto switch.
+        width: Math.min(232, view.width - 2 * x - Theme.panelPadding - 182)
         height: 88
 
         Button {

@@ -55,13 +55,14 @@ Panel {
             required property string winning_amount
             required property string avatar
             required property bool paid
+            required property bool mine
 
             cells: ["", amount, winning_amount]
             inks: ({
                     "2": paid ? Theme.win : Theme.muted
                 })
             won: paid
-            own: panel.shown === 1
+            own: mine
 
             Avatar {
                 id: face

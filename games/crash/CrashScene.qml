@@ -73,9 +73,10 @@ Scene {
     Item {
         id: table
 
-        x: scene.safe.x
+        // On the narrowest screens the content keeps a little room from the edges.
+        x: Math.max(scene.safe.x, Theme.panelPadding)
         y: 96
-        width: scene.safe.width
+        width: Math.min(scene.safe.width, scene.width - 2 * x)
         height: scene.height - y - 12
 
         BetsPanel {

@@ -152,6 +152,21 @@ Item {
         color: Theme.fieldLine
     }
 
+    // The rocket flies in front of the multiplier.
+    Label {
+        objectName: "multiplier"
+        x: view.plotLeft + 24
+        y: 34
+        height: 160
+        visible: view.manager.amountShown
+        text: view.manager.amount
+        size: Theme.multiplierSize
+        weight: Font.Black
+        color: view.crashed ? Theme.loss : Theme.text
+        style: Text.Raised
+        styleColor: "#8002010F"
+    }
+
     // The trail stays, frozen, over the explosion until the view is reset.
     Shape {
         id: trail
@@ -286,20 +301,6 @@ Item {
                 duration: 1600
             }
         }
-    }
-
-    Label {
-        objectName: "multiplier"
-        x: view.plotLeft + 24
-        y: 34
-        height: 160
-        visible: view.manager.amountShown
-        text: view.manager.amount
-        size: Theme.multiplierSize
-        weight: Font.Black
-        color: view.crashed ? Theme.loss : Theme.text
-        style: Text.Raised
-        styleColor: "#8002010F"
     }
 
     // Between flights.

@@ -62,7 +62,7 @@ void YAxisMovement::follow(double seconds, float multiplier) {
 void YAxisMovement::showScale(double seconds, double multiplier) {
     timeSpan = std::max(10.0, seconds / reach);
     // The rocket keeps below the diagonal, which leaves the top left to the big multiplier.
-    const double across = std::clamp(seconds / timeSpan, 0.05, reach);
+    const double across = std::clamp(0.8 * seconds / timeSpan, 0.05, reach);
     multiplierSpan = std::max(2.0, 1 + (multiplier - 1) / across);
 
     static constexpr std::array timeSteps{2, 5, 10, 20, 30, 60, 120, 300};
