@@ -128,12 +128,21 @@ Panel {
                 weight: Font.Bold
             }
 
-            Amount {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                visible: text !== ""
-                text: view.panel.coins_text
-                size: Theme.bodySize
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                visible: view.panel.coins_text !== ""
+
+                Coin {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 22
+                }
+
+                Amount {
+                    objectName: "balance" + view.number
+                    text: view.panel.coins_text
+                    size: Theme.bodySize
+                }
             }
         }
     }

@@ -210,6 +210,17 @@ TEST_F(Crash, JoiningDuringAFlightShowsItAndTheNextRoundStillStarts) {
     picture("next countdown");
     waitForTakeOff();
     EXPECT_TRUE(shows("multiplier"));
+
+    // Nonsense from the table is skipped, and a last countdown of 0 does not hold up the next round.
+    sandbox.push("/aviator", "Game", "nonsense");
+    sandbox.push("/aviator", "Game", QJsonObject{{"time", 2}});
+    sandbox.push("/aviator", "aviator_timer", "0");
+    advance(1s);
+    EXPECT_TRUE(shows("rocket"));
+    waitForCrash();
+    waitForCountdown();
+    waitForTakeOff();
+    EXPECT_TRUE(log.has("Failed to cast data to Dictionary<string, object>"));
 }
 
 TEST_F(Crash, LeavingClosesTheTableAndGoesHome) {
