@@ -250,6 +250,9 @@ Item {
     }
 
     Picture {
+        // A slight sway while it flies.
+        property real sway
+
         objectName: "rocket"
         x: view.rocketX - width / 2 + 20
         y: view.rocketY - height / 2 - 20
@@ -258,10 +261,29 @@ Item {
         visible: view.flying
         name: "Aviator/rocket"
         // The picture points up and to the right; it turns to follow the trail.
-        rotation: 45 + Math.atan2(view.rocketY - view.plotBottom, Math.max(1, view.rocketX - view.bendX)) * 180 / Math.PI
+        rotation: 45 + sway + Math.atan2(view.rocketY - view.plotBottom, Math.max(1, view.rocketX - view.bendX)) * 180 / Math.PI
         transformOrigin: Item.Center
         Accessible.role: Accessible.Graphic
         Accessible.name: "Rocket"
+
+        SequentialAnimation on sway  {
+            running: view.flying
+            loops: Animation.Infinite
+
+            NumberAnimation {
+                from: -3
+                to: 3
+                duration: 600
+                easing.type: Easing.InOutSine
+            }
+
+            NumberAnimation {
+                from: 3
+                to: -3
+                duration: 600
+                easing.type: Easing.InOutSine
+            }
+        }
     }
 
     Picture {
