@@ -42,6 +42,8 @@ class SpriteManager : public Behaviour, public Service<SpriteManager> {
     newLogInOutputs LogInOutput;
     /// The single-device rule has been applied once by this object.
     bool callones = false;
+    /// The lobby has looked for a bonus to collect in this run.
+    bool rewardsShown = false;
 
     // Picks that wait for their upload: base64 of the file as it was read.
     QString base64forimgrofile, base64forimgpassbook, base64forimgcrypto, base64forimgaadhar, base64forimgpan,

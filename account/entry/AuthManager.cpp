@@ -26,6 +26,7 @@ void toast(const QString& message) {
 } // namespace
 
 void AuthManager::Start() {
+    appName = Configuration::productName();
     if (!Preferences::Instance->has(Configuration::invitedBy.key)) {
         const QString code = referralIn(Device::Instance->clipboard());
         if (!code.isEmpty())

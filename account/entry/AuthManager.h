@@ -15,6 +15,7 @@ public:
     enum class Panel { LogIn, SignUp, Otp, Forgot, ForgotOtp };
     Q_ENUM(Panel)
 
+    SHOWN(QString, appName)
     SHOWN(Panel, panel, Panel::LogIn)
     /// A login or sign-up request is under way.
     SHOWN(bool, isprossesing)

@@ -25,14 +25,14 @@ Row {
     LinkButton {
         objectName: consent.objectName + "Terms"
         anchors.verticalCenter: parent.verticalCenter
-        text: "Terms & Conditions"
+        text: "Terms"
         onClicked: consent.termsClicked()
     }
 
     LinkButton {
         objectName: consent.objectName + "Privacy"
         anchors.verticalCenter: parent.verticalCenter
-        text: "Privacy"
+        text: "Privacy Policy"
         onClicked: consent.privacyClicked()
     }
 }

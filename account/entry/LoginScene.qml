@@ -43,7 +43,7 @@ Scene {
 
             anchors.top: emblem.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            text: Qt.application.displayName || "Parlour"
+            text: auth.appName
             size: Theme.bannerSize
         }
 

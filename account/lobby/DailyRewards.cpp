@@ -1,13 +1,14 @@
 #include "account/lobby/DailyRewards.h"
 
 #include "account/Addresses.h"
+#include "account/SpriteManager.h"
 #include "core/APIManager.h"
 #include "core/LoaderUtil.h"
 #include "engine/Log.h"
 
 void DailyRewards::wake(std::function<void()> refreshWallet) {
     refreshWallet_ = std::move(refreshWallet);
-    if (!std::exchange(rewardsShown, true))
+    if (!std::exchange(SpriteManager::Instance->rewardsShown, true))
         ShowRewards(false);
 }
 
@@ -28,6 +29,7 @@ Task<> DailyRewards::check(bool fromButton) {
     }
     if (days < bonus.collected_days) {
         collectable = false;
+        nextDay = -1;
         dailyrewardpanel = true;
         co_return;
     }
@@ -44,6 +46,7 @@ Task<> DailyRewards::check(bool fromButton) {
     }
     dailyrewardlist = rows;
     collectable = !done;
+    nextDay = done ? -1 : bonus.collected_days;
     Log::info("RES_check + Open daily rewards");
     dailyrewardpanel = true;
 }

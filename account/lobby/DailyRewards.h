@@ -14,6 +14,8 @@ class DailyRewards : public Behaviour {
     /// Today's bonus waits to be collected.
     SHOWN(bool, collectable)
     SHOWN(bool, collecting)
+    /// The row of today's bonus while it waits, or -1.
+    SHOWN(int, nextDay, -1)
 
     /// Runs its first check of the run, if none has run yet. `refreshWallet` is the lobby's.
     void wake(std::function<void()> refreshWallet);
@@ -22,9 +24,6 @@ class DailyRewards : public Behaviour {
     Q_INVOKABLE void Collect();
     Q_INVOKABLE void close() { dailyrewardpanel = false; }
     void ShowRewards(bool fromButton);
-
-    /// The automatic check has run in this run.
-    static inline bool rewardsShown = false;
 
     WelcomBonusRoot bonus;
 

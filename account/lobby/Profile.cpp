@@ -167,7 +167,7 @@ int Profile::GetNumber(int tiles) {
 }
 
 void Profile::PopUpPanelOpen(Page panel) {
-    if (panel == Page::Profile)
+    if (panel == Page::Details)
         SetUserProfileDetails();
     page = panel;
 }

@@ -19,7 +19,7 @@ class Profile : public Behaviour {
     QML_ELEMENT
 
 public:
-    enum class Page { None, Profile, Password, Kyc, Bank, Settings };
+    enum class Page { None, Details, Password, Kyc, Bank, Settings };
     Q_ENUM(Page)
 
     // The header.
@@ -100,7 +100,7 @@ public:
     Q_INVOKABLE void confirm();
     Q_INVOKABLE void closeAvatars() { avatar_penal = false; }
     Q_INVOKABLE void ClickOnCloseProfileBtn();
-    void ResetFieldUpdatePassword();
+    Q_INVOKABLE void ResetFieldUpdatePassword();
     void SetBankDetails();
     void SetCryptoDetails();
     void SetKYCDetails();

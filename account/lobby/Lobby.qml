@@ -1,0 +1,273 @@
+// The lobby: the header with the wallet, the banners, the category tabs and the grid of games, and the
+// footer. The wallet's pages are not its own: it only announces the taps that ask for them.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Parlour.Account
+import Parlour.Core
+import Parlour.Kit
+
+Scene {
+    id: lobby
+
+    readonly property alias profile: profile
+
+    signal addCashClicked
+    signal withdrawClicked
+    signal historyClicked
+    signal statementClicked
+    signal referClicked
+    signal supportClicked
+
+    objectName: "lobby"
+
+    Profile {
+        id: profile
+    }
+
+    // The header.
+    EdgeBar {
+        id: header
+
+        z: 2
+
+        Tappable {
+            id: player
+
+            objectName: "playerCard"
+            x: Math.max(Theme.edgeGap, lobby.safe.x - 120)
+            anchors.verticalCenter: parent.verticalCenter
+            width: 330
+            height: 88
+            text: "Profile"
+            onClicked: profile.PopUpPanelOpen(Profile.Details)
+
+            Avatar {
+                id: picture
+
+                anchors.verticalCenter: parent.verticalCenter
+                size: 80
+                image: profile.profilepic
+                scale: player.down ? 0.94 : 1
+            }
+
+            Column {
+                anchors.left: picture.right
+                anchors.leftMargin: Theme.gap
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+
+                Label {
+                    objectName: "playerName"
+                    width: parent.width
+                    text: profile.name
+                    size: Theme.buttonSize
+                    weight: Font.ExtraBold
+                }
+
+                Caption {
+                    objectName: "playerId"
+                    text: profile.id
+                }
+            }
+        }
+
+        Row {
+            x: lobby.safe.x + lobby.safe.width + 80 - width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Theme.gap
+
+            WalletPill {
+                id: walletPill
+
+                objectName: "wallet"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "₹" + profile.wallet
+                glyph: "refresh"
+                action: "Refresh wallet"
+                onClicked: profile.UpdateWalletButton()
+
+                Spinner {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 56
+                    visible: profile.RefreshWallet
+                }
+            }
+
+            Button {
+                objectName: "addCash"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 236
+                text: "Add Cash"
+                glyph: "plus"
+                onClicked: lobby.addCashClicked()
+            }
+
+            Button {
+                objectName: "withdraw"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 216
+                height: 74
+                kind: "indigo"
+                text: "Withdraw"
+                glyph: "upload"
+                onClicked: lobby.withdrawClicked()
+            }
+
+            RoundButton {
+                objectName: "notificationsButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "bell"
+                text: "Notifications"
+                badge: true
+                onClicked: profile.notifications.open()
+            }
+
+            RoundButton {
+                objectName: "settingsButton"
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "cog"
+                text: "Settings"
+                onClicked: profile.PopUpPanelOpen(Profile.Settings)
+            }
+        }
+    }
+
+    BannerCarousel {
+        id: carousel
+
+        x: lobby.safe.x
+        y: header.height + Theme.gap
+        width: 292
+        height: 496
+        banners: SpriteManager.app_banner
+    }
+
+    Tabs {
+        id: tabs
+
+        objectName: "category"
+        x: carousel.x + carousel.width + Theme.gap
+        y: carousel.y
+        width: Math.min(naturalWidth, lobby.width - x - Theme.edgeGap)
+        model: ["All", "Rummy", "Small Games", "Roulette", "Coin Games", "Slots"]
+        currentIndex: profile.category
+        onActivated: index => profile.ShowGames(index)
+    }
+
+    Flickable {
+        id: games
+
+        objectName: "games"
+        x: tabs.x
+        y: tabs.y + tabs.height + Theme.gap
+        width: lobby.width - x
+        height: 2 * 198 + Theme.gridGap
+        contentWidth: grid.width + Theme.edgeGap
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Grid {
+            id: grid
+
+            columns: profile.columns
+            spacing: Theme.gridGap
+
+            Repeater {
+                model: profile.games
+
+                GameTile {
+                    lobby: profile
+                }
+            }
+        }
+    }
+
+    // The edge of the grid fades into the night as it runs under the screen's edge.
+    Rectangle {
+        anchors.right: parent.right
+        y: games.y
+        width: 60
+        height: games.height
+        visible: !games.atXEnd
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop {
+                position: 0
+                color: "transparent"
+            }
+            GradientStop {
+                position: 1
+                color: Theme.night
+            }
+        }
+    }
+
+    EdgeBar {
+        footer: true
+
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.edgeGap
+
+            Repeater {
+                model: [["History", "clock"], ["Statement", "doc"], ["Refer", "refer"], ["Bonus", "gift"],
+                    ["Support", "help"]]
+
+                FooterLink {
+                    required property var modelData
+
+                    objectName: "footer" + modelData[0]
+                    text: modelData[0]
+                    glyph: modelData[1]
+                    onClicked: {
+                        switch (modelData[0]) {
+                        case "History":
+                            return lobby.historyClicked();
+                        case "Statement":
+                            return lobby.statementClicked();
+                        case "Refer":
+                            return lobby.referClicked();
+                        case "Bonus":
+                            return profile.rewards.DailyRewardButton();
+                        case "Support":
+                            return lobby.supportClicked();
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    WelcomePopUp {
+        manager: profile
+    }
+    ProfilePopUp {
+        manager: profile
+    }
+    AvatarPopUp {
+        manager: profile
+    }
+    PasswordPopUp {
+        manager: profile
+    }
+    KycPopUp {
+        manager: profile
+    }
+    BankPopUp {
+        manager: profile
+    }
+    SettingsPopUp {
+        manager: profile
+    }
+    NotificationsPopUp {
+        manager: profile.notifications
+    }
+    DailyRewardsPopUp {
+        manager: profile.rewards
+        held: profile.banner.banner_obj
+    }
+}
