@@ -62,13 +62,13 @@ Task<int> SpriteManager::UpdateData(QString id, QString token) {
 }
 
 Task<> SpriteManager::DownloadProfileImage() {
-    profile_image =
-        co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::ProfileImage.file(Configuration::GetProfilePic()));
+    profile_image = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
+        Configuration::ProfileImage.file(Configuration::GetProfilePic()));
 }
 
 Task<> SpriteManager::GetBannerImage(QString name) {
-    welcome_app_banner =
-        co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::NotificationBannerImage.file(name));
+    welcome_app_banner = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
+        Configuration::NotificationBannerImage.file(name));
 }
 
 void SpriteManager::PostUserSetting(const QString& url) {
@@ -90,13 +90,13 @@ void SpriteManager::forget() {
     Preferences::Instance->flush();
     settings_.stop();
     LogInOutput = {};
-    for (QProperty<QImage>* picture : {&profile_image, &welcome_app_banner, &passbook_image, &crypto_image,
-                                       &aadhar_image, &pan_image, &AgentQR_image})
+    for (QProperty<QVariant>* picture : {&profile_image, &welcome_app_banner, &passbook_image, &crypto_image,
+                                         &aadhar_image, &pan_image, &AgentQR_image})
         *picture = QImage();
     app_banner = QVariantList();
     avatar = QVariantList();
-    for (QString* pick : {&base64forimgrofile, &base64forimgpassbook, &base64forimgcrypto, &base64forimgaadhar,
-                          &base64forimgpan, &base64forimgmanualss, &base64forimgeforusdt,
+    for (QString* pick : {&base64forimgrofile, &base64forimgpassbook, &base64forimgcrypto,
+                          &base64forimgaadhar, &base64forimgpan, &base64forimgmanualss, &base64forimgeforusdt,
                           &base64forimgeforticket, &base64forAgentSS})
         pick->clear();
 }
@@ -104,7 +104,7 @@ void SpriteManager::forget() {
 void SpriteManager::keepPick(const QString& target, const QImage& picture, const QString& base64) {
     struct Slot {
         QString* base64;
-        QProperty<QImage>* picture;
+        QProperty<QVariant>* picture;
     };
     const QHash<QString, Slot> places = {
         {"profile", {&base64forimgrofile, &profile_image}},

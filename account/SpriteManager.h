@@ -11,16 +11,16 @@
 /// refreshes the profile when it wakes with a stored login, and ends a login that another device has taken.
 class SpriteManager : public Behaviour, public Service<SpriteManager> {
     Q_OBJECT
-    SHOWN(QImage, profile_image)
-    SHOWN(QImage, welcome_app_banner)
+    SHOWN(QVariant, profile_image)
+    SHOWN(QVariant, welcome_app_banner)
     /// QImages, in the order of the settings reply; a picture that failed to download is a null one.
     SHOWN(QVariantList, app_banner)
     SHOWN(QVariantList, avatar)
-    SHOWN(QImage, passbook_image)
-    SHOWN(QImage, crypto_image)
-    SHOWN(QImage, aadhar_image)
-    SHOWN(QImage, pan_image)
-    SHOWN(QImage, AgentQR_image)
+    SHOWN(QVariant, passbook_image)
+    SHOWN(QVariant, crypto_image)
+    SHOWN(QVariant, aadhar_image)
+    SHOWN(QVariant, pan_image)
+    SHOWN(QVariant, AgentQR_image)
 
     SpriteManager();
 

@@ -64,8 +64,8 @@ void AuthManager::OnClickLogIn() {
 
 Task<> AuthManager::LogInId(QString password, QString mobile) {
     isprossesing = true;
-    const auto reply = co_await attempt(
-        APIManager::Instance->Post<newLogInOutputs>(Configuration::login, {{"mobile", mobile}, {"password", password}}));
+    const auto reply = co_await attempt(APIManager::Instance->Post<newLogInOutputs>(
+        Configuration::login, {{"mobile", mobile}, {"password", password}}));
     isprossesing = false;
     if (!reply)
         co_return;
@@ -172,7 +172,8 @@ void AuthManager::GuestLogin() {
 Task<> AuthManager::guest() {
     isprossesing = true;
     const auto reply = co_await attempt(APIManager::Instance->Post<Guest>(
-        Configuration::guestRegister, {{"unique_token", QUuid::createUuid().toString(QUuid::WithoutBraces)}}));
+        Configuration::guestRegister,
+        {{"unique_token", QUuid::createUuid().toString(QUuid::WithoutBraces)}}));
     isprossesing = false;
     if (!reply)
         co_return;
@@ -215,11 +216,11 @@ void AuthManager::clickreset() {
 }
 
 Task<> AuthManager::reset() {
-    const auto reply = co_await APIManager::Instance->Post<messageprint>(
-        Configuration::updatePassword, {{"otp", otp_text},
-                                        {"otp_id", QString::number(otp_id)},
-                                        {"mobile", number_otp},
-                                        {"new_password", password_text}});
+    const auto reply = co_await APIManager::Instance->Post<messageprint>(Configuration::updatePassword,
+                                                                         {{"otp", otp_text},
+                                                                          {"otp_id", QString::number(otp_id)},
+                                                                          {"mobile", number_otp},
+                                                                          {"new_password", password_text}});
     if (reply.code == Success) {
         panel = Panel::LogIn;
         number_otp = "";

@@ -76,7 +76,7 @@ Scene {
                 id: forms
 
                 width: parent.width
-                height: [logIn, signUp, otp, forgot, forgotOtp].reduce((most, form) => form.visible ? form.height : most, 0)
+                height: logIn.visible ? logIn.height : signUp.visible ? signUp.height : otp.visible ? otp.height : forgot.visible ? forgot.height : forgotOtp.height
 
                 EntryForm {
                     id: logIn

@@ -58,8 +58,8 @@ void DailyRewards::Collect() {
 
 Task<> DailyRewards::collect() {
     collecting = true;
-    const auto reply = co_await attempt(
-        APIManager::Instance->Post<messageprint>(Configuration::collectWelcomeBonus, Configuration::player()));
+    const auto reply = co_await attempt(APIManager::Instance->Post<messageprint>(
+        Configuration::collectWelcomeBonus, Configuration::player()));
     collecting = false;
     if (!reply)
         co_return;

@@ -18,7 +18,7 @@ Tappable {
     scale: down ? 0.96 : 1
     onClicked: lobby.openGame(modelData.index, loader)
 
-    Behavior on scale {
+    Behavior on scale  {
         NumberAnimation {
             duration: Theme.quick
         }

@@ -3,7 +3,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Account
-import Parlour.Core
 import Parlour.Kit
 
 Scene {
@@ -214,8 +213,7 @@ Scene {
             spacing: Theme.edgeGap
 
             Repeater {
-                model: [["History", "clock"], ["Statement", "doc"], ["Refer", "refer"], ["Bonus", "gift"],
-                    ["Support", "help"]]
+                model: [["History", "clock"], ["Statement", "doc"], ["Refer", "refer"], ["Bonus", "gift"], ["Support", "help"]]
 
                 FooterLink {
                     required property var modelData

@@ -16,9 +16,8 @@ void NotificationManager::open() {
 
 Task<> NotificationManager::load() {
     loading = true;
-    const auto reply =
-        co_await attempt(APIManager::Instance->Post<ResponseDataNotification>(Configuration::notifications,
-                                                                              Configuration::player()));
+    const auto reply = co_await attempt(APIManager::Instance->Post<ResponseDataNotification>(
+        Configuration::notifications, Configuration::player()));
     loading = false;
     if (!reply)
         co_return;
@@ -48,8 +47,8 @@ void NotificationManager::openRow(int index) {
 }
 
 Task<> NotificationManager::download(QString image) {
-    viewerImage =
-        co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::NotificationBannerImage.file(image));
+    viewerImage = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
+        Configuration::NotificationBannerImage.file(image));
 }
 
 QString NotificationManager::formatDate(const QString& serverTime) {
@@ -62,5 +61,6 @@ QString NotificationManager::formatDate(const QString& serverTime) {
     const int hour = time.time().hour();
     const auto two = [](int number) { return QString::number(number).rightJustified(2, '0'); };
     return two(date.day()) + '-' + months.value(date.month() - 1) + '-' + two(date.year() % 100) + '\n' +
-           two(hour % 12 == 0 ? 12 : hour % 12) + ':' + two(time.time().minute()) + (hour >= 12 ? " PM" : " AM");
+           two(hour % 12 == 0 ? 12 : hour % 12) + ':' + two(time.time().minute()) +
+           (hour >= 12 ? " PM" : " AM");
 }

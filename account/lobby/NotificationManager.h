@@ -14,7 +14,7 @@ class NotificationManager : public Behaviour {
     SHOWN(bool, loading)
     SHOWN(bool, NOdata)
     SHOWN(bool, viewerShown)
-    SHOWN(QImage, viewerImage)
+    SHOWN(QVariant, viewerImage)
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close() { shown = false; }

@@ -126,7 +126,8 @@ void Profile::UpdateWalletButton() {
 
 Task<> Profile::UpdateWallet() {
     RefreshWallet = true;
-    const auto reply = co_await attempt(APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player()));
+    const auto reply =
+        co_await attempt(APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player()));
     RefreshWallet = false;
     if (!reply)
         co_return;
@@ -149,7 +150,8 @@ void Profile::ShowGames(int selected) {
     const QList<GameTiles::Tile>& tiles = GameTiles::all();
     for (qsizetype index = 0; index < tiles.size(); ++index) {
         if (tiles[index].in(selected))
-            shown += QVariantMap{{"index", index}, {"name", tiles[index].name}, {"picture", tiles[index].picture}};
+            shown +=
+                QVariantMap{{"index", index}, {"name", tiles[index].name}, {"picture", tiles[index].picture}};
     }
     Log::info(QString("CHECK LIST COUNT %1").arg(shown.size()));
     category = selected;
@@ -199,9 +201,10 @@ QString Profile::MaskEmail(const QString& email) {
 
 const QStringList& Profile::allhistory() {
     static const QStringList entries = {
-        "Aviator",       "teen_patti",     "dragon_tiger",     "andar_bahar",        "andar_bahar_plus",
-        "bacarate",      "seven_up_down",  "jackpot_teen_patti", "animal_roulette",  "car_roulette",
-        "head_tails",    "jhandi_munda",   "red_vs_black",     "color_prediction",   "roulette",
-        "point_rummy",   "pool_rummy",     "deal_rummy",       "poker"};
+        "Aviator",          "teen_patti",       "dragon_tiger",  "andar_bahar",
+        "andar_bahar_plus", "bacarate",         "seven_up_down", "jackpot_teen_patti",
+        "animal_roulette",  "car_roulette",     "head_tails",    "jhandi_munda",
+        "red_vs_black",     "color_prediction", "roulette",      "point_rummy",
+        "pool_rummy",       "deal_rummy",       "poker"};
     return entries;
 }

@@ -26,7 +26,7 @@ public:
     SHOWN(QString, wallet)
     SHOWN(QString, id)
     SHOWN(QString, name)
-    SHOWN(QImage, profilepic)
+    SHOWN(QVariant, profilepic)
     SHOWN(bool, RefreshWallet)
 
     // The grid: each tile a map of "index", "name" and "picture".
@@ -115,7 +115,7 @@ private:
     Task<> PostUserSetting(QString url);
     Task<> SetProfileDetails(QString name, QString email);
     Task<> post(QString address, Fields fields, std::function<void()> accepted, bool toastRefusal);
-    Task<> downloadInto(QString name, QProperty<QImage>* picture, QString* base64);
+    Task<> downloadInto(QString name, QProperty<QVariant>* picture, QString* base64);
 
     Routine refresh_, wallet_;
 };

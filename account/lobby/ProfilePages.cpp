@@ -63,8 +63,9 @@ Task<> Profile::SetProfileDetails(QString newName, QString email) {
     saving = true;
     const auto reply = co_await attempt(APIManager::Instance->Post<UpdateProfileOutputs>(
         Configuration::updateProfile,
-        Configuration::player(
-            {{"email", email}, {"name", newName}, {"profile_pic", SpriteManager::Instance->base64forimgrofile}})));
+        Configuration::player({{"email", email},
+                               {"name", newName},
+                               {"profile_pic", SpriteManager::Instance->base64forimgrofile}})));
     saving = false;
     if (!reply)
         co_return;
@@ -145,8 +146,8 @@ void Profile::OnUpdatePassword() {
         if (self->saving)
             co_return;
         self->saving = true;
-        const auto reply = co_await attempt(
-            APIManager::Instance->Post<BankOutputs>(Configuration::changePassword, Configuration::player(fields)));
+        const auto reply = co_await attempt(APIManager::Instance->Post<BankOutputs>(
+            Configuration::changePassword, Configuration::player(fields)));
         self->saving = false;
         if (!reply)
             co_return;
@@ -165,17 +166,18 @@ void Profile::OnUpdateBankDetails() {
                  {account_number.value().isEmpty(), "Please fill account number"},
                  {account_holder_name.value().isEmpty(), "Please fill account holder name"},
                  {IFSCCode.value().isEmpty(), "Please fill IFSC Code"},
-                 {pictures.passbook_image.value().isNull(), "Please upload passbook image"}}))
+                 {pictures.passbook_image.value().value<QImage>().isNull(), "Please upload passbook image"}}))
         return;
     if (account_number.value().size() < 9)
         return CommonUtil::ShowToast("Please Enter valid Account Number");
-    start(post(Configuration::updateBankDetails,
-               {{"ifsc_code", IFSCCode},
-                {"acc_holder_name", account_holder_name},
-                {"bank_name", bank_name},
-                {"acc_no", account_number},
-                {"passbook_img", pictures.base64forimgpassbook}},
-               [this] { page = Page::None; }, false));
+    start(post(
+        Configuration::updateBankDetails,
+        {{"ifsc_code", IFSCCode},
+         {"acc_holder_name", account_holder_name},
+         {"bank_name", bank_name},
+         {"acc_no", account_number},
+         {"passbook_img", pictures.base64forimgpassbook}},
+        [this] { page = Page::None; }, false));
 }
 
 void Profile::OnUpdateCryptoDetails() {
@@ -183,11 +185,12 @@ void Profile::OnUpdateCryptoDetails() {
                  {crypto_wallet_type.value().isEmpty(), "Please fill crypto wallet"},
                  {SpriteManager::Instance->base64forimgcrypto.isEmpty(), "Please upload upi image"}}))
         return;
-    start(post(Configuration::updateBankDetails,
-               {{"crypto_address", crypto_address},
-                {"crypto_wallet_type", crypto_wallet_type},
-                {"crypto_qr", SpriteManager::Instance->base64forimgcrypto}},
-               [this] { page = Page::None; }, false));
+    start(post(
+        Configuration::updateBankDetails,
+        {{"crypto_address", crypto_address},
+         {"crypto_wallet_type", crypto_wallet_type},
+         {"crypto_qr", SpriteManager::Instance->base64forimgcrypto}},
+        [this] { page = Page::None; }, false));
 }
 
 void Profile::OnUpdate_kyc() {
@@ -203,20 +206,21 @@ void Profile::OnUpdate_kyc() {
         return CommonUtil::ShowToast("Please Enter a Valid Aadhaar Number");
     if (!pan.match(pan_no.value()).hasMatch())
         return CommonUtil::ShowToast("Please Enter a Valid PAN Number");
-    start(post(Configuration::updateKyc,
-               {{"aadhar_no", aadhar_no},
-                {"aadhar_img", pictures.base64forimgaadhar},
-                {"pan_img", pictures.base64forimgpan},
-                {"pan_no", pan_no}},
-               [this] { page = Page::None; }, true));
+    start(post(
+        Configuration::updateKyc,
+        {{"aadhar_no", aadhar_no},
+         {"aadhar_img", pictures.base64forimgaadhar},
+         {"pan_img", pictures.base64forimgpan},
+         {"pan_no", pan_no}},
+        [this] { page = Page::None; }, true));
 }
 
-Task<> Profile::downloadInto(QString name, QProperty<QImage>* picture, QString* base64) {
+Task<> Profile::downloadInto(QString name, QProperty<QVariant>* picture, QString* base64) {
     if (name.isEmpty())
         co_return;
     *picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::ProfileImage.file(name));
-    if (base64 && !picture->value().isNull())
-        *base64 = pngBase64(*picture);
+    if (base64 && !picture->value().value<QImage>().isNull())
+        *base64 = pngBase64(picture->value().value<QImage>());
 }
 
 void Profile::SetBankDetails() {

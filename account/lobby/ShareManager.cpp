@@ -39,5 +39,6 @@ void ShareManager::ShareLinkViaTelegram() {
 }
 
 void ShareManager::ShareLinkViaEmail() {
-    Device::Instance->openUrl("mailto:?subject=" + escaped("Check out this app!") + "&body=" + escaped(message()));
+    Device::Instance->openUrl("mailto:?subject=" + escaped("Check out this app!") +
+                              "&body=" + escaped(message()));
 }

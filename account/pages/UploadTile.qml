@@ -15,42 +15,41 @@ Tappable {
 
     background: Well {
         border.color: tile.visualFocus ? Theme.gold : Theme.fieldLine
+    }
 
-        SpriteView {
-            id: shown
+    SpriteView {
+        id: shown
 
-            anchors.fill: parent
-            anchors.margins: Theme.tightGap
-            image: tile.image
-            radius: Theme.rowRadius
-            crop: true
+        anchors.fill: parent
+        anchors.margins: Theme.tightGap
+        image: tile.image
+        radius: Theme.rowRadius
+        crop: true
+    }
+
+    Rectangle {
+        anchors.fill: shown
+        radius: Theme.rowRadius
+        color: Theme.dim
+        visible: !shown.empty
+        opacity: 0.5
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.tightGap
+
+        Glyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: shown.empty ? tile.glyph : "pen"
+            ink: "gold"
+            size: 44
         }
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: Theme.tightGap
-            radius: Theme.rowRadius
-            color: Theme.dim
-            visible: !shown.empty
-            opacity: 0.5
-        }
-
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.tightGap
-
-            Glyph {
-                anchors.horizontalCenter: parent.horizontalCenter
-                name: shown.empty ? tile.glyph : "pen"
-                ink: "gold"
-                size: 44
-            }
-
-            Caption {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: shown.empty ? tile.text : "Change"
-                color: Theme.text
-            }
+        Caption {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: shown.empty ? tile.text : "Change"
+            color: Theme.text
         }
     }
 }

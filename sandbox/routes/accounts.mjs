@@ -66,7 +66,9 @@ export default function (sandbox) {
   api.open('api/User/register', ({ fields }) => {
     checkOtp(fields, 'register');
     if (accounts.find({ mobile: fields.mobile })) throw new Refusal(404, 'Mobile Number Already Registered');
-    const referrer = fields.referral_code ? accounts.find({ referral_code: fields.referral_code }) : undefined;
+    const referrer = fields.referral_code
+      ? accounts.find({ referral_code: fields.referral_code })
+      : undefined;
     if (fields.referral_code && !referrer) throw new Refusal(404, 'Invalid Referral Code');
     const player = accounts.create({
       name: fields.name,
@@ -113,7 +115,10 @@ export default function (sandbox) {
   }));
 
   api.open('api/User/randomBoatUsers', () => ({
-    List: accounts.filter({ user_type: '1' }).slice(0, 5).map((player) => accounts.row(player)),
+    List: accounts
+      .filter({ user_type: '1' })
+      .slice(0, 5)
+      .map((player) => accounts.row(player)),
   }));
 
   api.player('api/user/game_on_off', () => ({

@@ -37,7 +37,8 @@ export default function ({ api, uploads }) {
       bank.crypto_qr = picture(fields.crypto_qr, bank.crypto_qr);
       return { message: 'Crypto Details Updated' };
     }
-    for (const name of ['bank_name', 'ifsc_code', 'acc_holder_name', 'acc_no']) bank[name] = fields[name] ?? '';
+    for (const name of ['bank_name', 'ifsc_code', 'acc_holder_name', 'acc_no'])
+      bank[name] = fields[name] ?? '';
     bank.passbook_img = picture(fields.passbook_img, bank.passbook_img);
     return { message: 'Bank Details Updated' };
   });

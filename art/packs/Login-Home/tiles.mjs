@@ -40,7 +40,12 @@ function tile(sky, art) {
       spark(186, 18, 5),
       group(art, { x: 102, y: 74 }),
     ]),
-    rect(1, 1, WIDTH - 2, HEIGHT - 2, { radius: 23, stroke: gradients.trim, strokeWidth: 2, strokeOpacity: 0.9 }),
+    rect(1, 1, WIDTH - 2, HEIGHT - 2, {
+      radius: 23,
+      stroke: gradients.trim,
+      strokeWidth: 2,
+      strokeOpacity: 0.9,
+    }),
   ]);
 }
 
@@ -62,14 +67,31 @@ function wheel(radius, { flat = false } = {}) {
   );
   const spokes = times(4, (index) => {
     const [x, y] = polar(radius * 0.3, index * 90);
-    return [path(`M0 0L${x} ${y}`, { stroke: gradients.gold, strokeWidth: 4 }), circle(x, y, 5, { fill: gradients.gold })];
+    return [
+      path(`M0 0L${x} ${y}`, { stroke: gradients.gold, strokeWidth: 4 }),
+      circle(x, y, 5, { fill: gradients.gold }),
+    ];
   });
   const [ballX, ballY] = polar(radius * 0.72, -54);
   return [
-    circle(0, 0, radius, { fill: gradients.wood, stroke: gradients.trim, strokeWidth: 4, filter: shadows.panel }),
+    circle(0, 0, radius, {
+      fill: gradients.wood,
+      stroke: gradients.trim,
+      strokeWidth: 4,
+      filter: shadows.panel,
+    }),
     slices,
-    circle(0, 0, radius * 0.62, { fill: '#000000', fillOpacity: 0.25, stroke: colours.gold, strokeWidth: 1.2 }),
-    circle(0, 0, radius * 0.47, { fill: flat ? gradients.crimson : gradients.wood, stroke: gradients.trim, strokeWidth: 3 }),
+    circle(0, 0, radius * 0.62, {
+      fill: '#000000',
+      fillOpacity: 0.25,
+      stroke: colours.gold,
+      strokeWidth: 1.2,
+    }),
+    circle(0, 0, radius * 0.47, {
+      fill: flat ? gradients.crimson : gradients.wood,
+      stroke: gradients.trim,
+      strokeWidth: 3,
+    }),
     group(spokes, { rotate: 25 }),
     circle(0, 0, radius * 0.13, { fill: gradients.gold, filter: shadows.small }),
     circle(ballX, ballY, 6, { fill: colours.white, filter: shadows.small }),
@@ -78,10 +100,16 @@ function wheel(radius, { flat = false } = {}) {
 
 function ball(x, y, radius, sky, number) {
   return [
-    circle(x, y, radius, { fill: radial(sky.split(' '), { cx: 0.35, cy: 0.28, r: 0.8 }), filter: shadows.small }),
+    circle(x, y, radius, {
+      fill: radial(sky.split(' '), { cx: 0.35, cy: 0.28, r: 0.8 }),
+      filter: shadows.small,
+    }),
     circle(x, y, radius * 0.54, { fill: gradients.paper }),
     text(number, x, y + 10, { size: 28, fill: colours.blackSuit }),
-    ellipse(x - radius * 0.42, y - radius * 0.6, radius * 0.3, radius * 0.12, { fill: colours.white, opacity: 0.6 }),
+    ellipse(x - radius * 0.42, y - radius * 0.6, radius * 0.3, radius * 0.12, {
+      fill: colours.white,
+      opacity: 0.6,
+    }),
   ];
 }
 
@@ -90,7 +118,9 @@ function reels() {
     rect(x - 23, -24, 46, 64, { radius: 7, fill: gradients.paper }),
     text('7', x, 26, { size: 54, weight: 900, fill: colours.redSuit }),
   ]);
-  const bulbs = times(7, (index) => [-33, 49].map((y) => circle(-66 + index * 22, y, 2.4, { fill: colours.white })));
+  const bulbs = times(7, (index) =>
+    [-33, 49].map((y) => circle(-66 + index * 22, y, 2.4, { fill: colours.white })),
+  );
   return [
     rect(-84, -38, 168, 92, { radius: 18, fill: gradients.trim, filter: shadows.panel }),
     rect(-77, -28, 154, 72, { radius: 10, fill: '#3A0A2E' }),
@@ -106,7 +136,9 @@ function ludo() {
       [
         rect(-53, -53, 39, 39, { radius: 7, fill: colour }),
         rect(-46, -46, 25, 25, { radius: 5, fill: colours.white }),
-        times(4, (piece) => circle(-39 + (piece % 2) * 11, -39 + Math.floor(piece / 2) * 11, 4, { fill: colour })),
+        times(4, (piece) =>
+          circle(-39 + (piece % 2) * 11, -39 + Math.floor(piece / 2) * 11, 4, { fill: colour }),
+        ),
         path('M0 0L-14 -14V14Z', { fill: colour }),
       ],
       { rotate: index * 90 },
@@ -114,7 +146,16 @@ function ludo() {
   );
   return [
     group(
-      [rect(-56, -56, 112, 112, { radius: 12, fill: gradients.paper, stroke: gradients.trim, strokeWidth: 4, filter: shadows.panel }), homes],
+      [
+        rect(-56, -56, 112, 112, {
+          radius: 12,
+          fill: gradients.paper,
+          stroke: gradients.trim,
+          strokeWidth: 4,
+          filter: shadows.panel,
+        }),
+        homes,
+      ],
       { x: -14, rotate: -10 },
     ),
     die(5, 54, 30, 48, { rotate: 16 }),
@@ -138,7 +179,8 @@ const arrow = (x, y, up) =>
 const silhouette = (name, fill, x, y, radius, size) =>
   medallion(x, y, radius, fill, icon(name, x, y, size, { fill: gradients.gold, filter: shadows.small }));
 
-const emojiMedal = (name, fill, x, y, radius) => medallion(x, y, radius, fill, icon(name, x, y, radius * 1.4));
+const emojiMedal = (name, fill, x, y, radius) =>
+  medallion(x, y, radius, fill, icon(name, x, y, radius * 1.4));
 
 const tiles = {
   'point-rummy': tile('#2FD68C #0C8050 #053B2B', fan(['rpj', 'rpq', 'rpk'], { width: 74 })),
@@ -187,7 +229,12 @@ const tiles = {
     card('back', -48, 8, { width: 60, rotate: -14 }),
     card('bpq', 0, -4, { width: 76, glowing: true }),
     card('back', 48, 8, { width: 60, rotate: 14 }),
-    circle(60, -44, 22, { fill: gradients.gold, stroke: colours.white, strokeWidth: 2, filter: shadows.small }),
+    circle(60, -44, 22, {
+      fill: gradients.gold,
+      stroke: colours.white,
+      strokeWidth: 2,
+      filter: shadows.small,
+    }),
     path('M60 -56V-32M48 -44H72', { stroke: colours.onGold, strokeWidth: 6, strokeLinecap: 'round' }),
   ]),
   baccarat: tile('#3FD0B0 #0E7C6B #06342E', [
@@ -216,21 +263,39 @@ const tiles = {
     card('bpa', 30, 0, { width: 74, rotate: 12 }),
   ]),
   'jhandi-munda': tile('#F5B3FF #A02BE0 #3F0C63', [
-    group([rect(-30, -30, 60, 60, { radius: 14, fill: gradients.paper, filter: shadows.small }), icon('crown', 0, 0, 44)], {
-      x: -34,
-      y: -6,
-      rotate: -12,
-    }),
-    group([rect(-30, -30, 60, 60, { radius: 14, fill: gradients.paper, filter: shadows.small }), icon('anchor', 0, 0, 44)], {
-      x: 38,
-      y: 14,
-      rotate: 14,
-    }),
-    group([rect(-22, -22, 44, 44, { radius: 10, fill: gradients.paper, filter: shadows.small }), icon('heart-suit', 0, 0, 30)], {
-      x: 10,
-      y: -48,
-      rotate: 6,
-    }),
+    group(
+      [
+        rect(-30, -30, 60, 60, { radius: 14, fill: gradients.paper, filter: shadows.small }),
+        icon('crown', 0, 0, 44),
+      ],
+      {
+        x: -34,
+        y: -6,
+        rotate: -12,
+      },
+    ),
+    group(
+      [
+        rect(-30, -30, 60, 60, { radius: 14, fill: gradients.paper, filter: shadows.small }),
+        icon('anchor', 0, 0, 44),
+      ],
+      {
+        x: 38,
+        y: 14,
+        rotate: 14,
+      },
+    ),
+    group(
+      [
+        rect(-22, -22, 44, 44, { radius: 10, fill: gradients.paper, filter: shadows.small }),
+        icon('heart-suit', 0, 0, 30),
+      ],
+      {
+        x: 10,
+        y: -48,
+        rotate: 6,
+      },
+    ),
   ]),
   'colour-wheel': tile('#9A84FF #5330CC #22126B', [
     ball(0, -30, 36, '#E9A8FF #A02BE0 #56108C', '0'),
@@ -243,7 +308,12 @@ const tiles = {
     icon('stopwatch', 0, -40, 62, { filter: shadows.small }),
   ]),
   crash: tile('#FF8A5A #B8361E #520A26', [
-    path('M-84 52Q-10 46 60 -30', { stroke: gradients.gold, strokeWidth: 6, strokeLinecap: 'round', filter: shadows.small }),
+    path('M-84 52Q-10 46 60 -30', {
+      stroke: gradients.gold,
+      strokeWidth: 6,
+      strokeLinecap: 'round',
+      filter: shadows.small,
+    }),
     icon('airplane', 52, -34, 74, { rotate: -18, filter: shadows.panel }),
     spark(-40, 30, 9),
     spark(10, 6, 6),
@@ -264,7 +334,12 @@ const tiles = {
     emojiMedal('panda', gradients.jade, 0, -34, 34),
   ]),
   'car-roulette': tile('#7ADCFF #1C7FC0 #0A2E55', [
-    circle(0, -4, 62, { stroke: gradients.trim, strokeWidth: 6, strokeDasharray: '14 8', filter: shadows.small }),
+    circle(0, -4, 62, {
+      stroke: gradients.trim,
+      strokeWidth: 6,
+      strokeDasharray: '14 8',
+      filter: shadows.small,
+    }),
     icon('racing-car', 0, -4, 104, { filter: shadows.panel }),
   ]),
   slots: tile('#F868DA #9A1BA8 #3F0C63', group(reels(), { y: 4 })),

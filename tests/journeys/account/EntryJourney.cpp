@@ -12,7 +12,9 @@ struct Entry : Journey {
         toasts.clear();
     }
 
-    QString otpFor(const QString& mobile) { return sandbox.control("lastOtp", {{"mobile", mobile}}).toString(); }
+    QString otpFor(const QString& mobile) {
+        return sandbox.control("lastOtp", {{"mobile", mobile}}).toString();
+    }
 };
 
 TEST_F(Entry, AnInvitationOnTheClipboardSignsUpWithItsCodeAfterAWrongOtp) {
@@ -53,8 +55,8 @@ TEST_F(Entry, AnInvitationOnTheClipboardSignsUpWithItsCodeAfterAWrongOtp) {
     waitForToast("Registered Successfully");
     waitForScene("HomePage.trelo");
     const auto registered = sandbox.calls("api/User/register").last();
-    EXPECT_EQ(registered.fieldNames(), (QStringList{"name", "mobile", "password", "type", "otp_id", "otp", "gender",
-                                                    "app", "referral_code"}));
+    EXPECT_EQ(registered.fieldNames(), (QStringList{"name", "mobile", "password", "type", "otp_id", "otp",
+                                                    "gender", "app", "referral_code"}));
     EXPECT_EQ(registered.field("referral_code"), code);
     waitForText("Asha Rao");
     picture("lobby");

@@ -1,8 +1,8 @@
 #include "account/SpriteManager.h"
 #include "engine/Scenes.h"
 #include "engine/Toasts.h"
-#include "uikit/navigation/SceneLoader.h"
 #include "tests/driver/Journey.h"
+#include "uikit/navigation/SceneLoader.h"
 
 #include <QImage>
 
@@ -84,7 +84,7 @@ TEST_F(Lobby, ALoginOnASecondDeviceEndsThisOneAtTheLobby) {
     picture("logged-in-elsewhere");
     waitForScene("LoginRegister.trelo");
     EXPECT_FALSE(preferences->has("id") || preferences->has("token"));
-    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().isNull());
+    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().value<QImage>().isNull());
 }
 
 TEST_F(Lobby, ALoginOnASecondDeviceEndsThisOneAtAColdStart) {
@@ -238,7 +238,7 @@ TEST_F(Lobby, LogoutForgetsThePlayerAndTheirPictures) {
     tap("logout");
     waitForScene("LoginRegister.trelo");
     EXPECT_FALSE(preferences->has("id"));
-    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().isNull());
+    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().value<QImage>().isNull());
     EXPECT_TRUE(SpriteManager::Instance->app_banner.value().isEmpty());
 }
 
