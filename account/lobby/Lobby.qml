@@ -119,7 +119,6 @@ Scene {
                 anchors.verticalCenter: parent.verticalCenter
                 glyph: "bell"
                 text: "Notifications"
-                badge: true
                 onClicked: profile.notifications.open()
             }
 

@@ -51,55 +51,40 @@ PopUp {
 
         Column {
             width: parent.width - 260 - Theme.popUpPadding
-            spacing: Theme.panelPadding
+            spacing: Theme.gap
 
-            FieldLabel {
+            TextField {
+                id: nameField
+
+                objectName: "profileName"
                 width: parent.width
-                title: "Name"
-
-                TextField {
-                    id: nameField
-
-                    objectName: "profileName"
-                    width: parent.width
-                    glyph: "user"
-                    placeholderText: "Name"
-                    maximumLength: 40
-                    text: popUp.manager.entername
-                    next: emailField
-                    onTextEdited: popUp.manager.entername = text
-                }
+                glyph: "user"
+                placeholderText: "Name"
+                maximumLength: 40
+                text: popUp.manager.entername
+                next: emailField
+                onTextEdited: popUp.manager.entername = text
             }
 
-            FieldLabel {
+            TextField {
+                id: emailField
+
+                objectName: "profileEmail"
                 width: parent.width
-                title: "E-mail"
-
-                TextField {
-                    id: emailField
-
-                    objectName: "profileEmail"
-                    width: parent.width
-                    glyph: "mail"
-                    placeholderText: "E-mail address"
-                    inputMethodHints: Qt.ImhEmailCharactersOnly
-                    text: popUp.manager.EmailAddressInputField
-                    onTextEdited: popUp.manager.EmailAddressInputField = text
-                    onAccepted: popUp.manager.UpdateProfileDetails()
-                }
+                glyph: "mail"
+                placeholderText: "E-mail address"
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                text: popUp.manager.EmailAddressInputField
+                onTextEdited: popUp.manager.EmailAddressInputField = text
+                onAccepted: popUp.manager.UpdateProfileDetails()
             }
 
-            FieldLabel {
+            TextField {
+                objectName: "profileMobile"
                 width: parent.width
-                title: "Mobile"
-
-                TextField {
-                    objectName: "profileMobile"
-                    width: parent.width
-                    glyph: "phone"
-                    readOnly: true
-                    text: popUp.manager.phonenumber
-                }
+                glyph: "phone"
+                readOnly: true
+                text: popUp.manager.phonenumber
             }
 
             Button {

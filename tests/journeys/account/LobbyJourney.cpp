@@ -201,6 +201,7 @@ TEST_F(Lobby, TheBonusIsCollectedOnceADay) {
     sandbox.control("setBonusDays", {{"id", player.id}, {"days", 2}});
     tap("welcomePopUpClose");
     waitForItem("collectBonus");
+    advance(0.6s);
     picture("bonus");
     tap("collectBonus");
     waitForToast("₹30 Bonus Collected");
