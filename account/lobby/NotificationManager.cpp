@@ -43,12 +43,15 @@ void NotificationManager::openRow(int index) {
         return;
     viewerImage = QImage();
     viewerShown = true;
-    start(download(row["image"].toString()));
+    // A notice opened next stops the download of the one before.
+    viewer_ = download(row["image"].toString());
 }
 
 Task<> NotificationManager::download(QString image) {
+    viewerLoading = true;
     viewerImage = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
         Configuration::NotificationBannerImage.file(image));
+    viewerLoading = false;
 }
 
 QString NotificationManager::formatDate(const QString& serverTime) {

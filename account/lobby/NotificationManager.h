@@ -15,11 +15,16 @@ class NotificationManager : public Behaviour {
     SHOWN(bool, NOdata)
     SHOWN(bool, viewerShown)
     SHOWN(QVariant, viewerImage)
+    SHOWN(bool, viewerLoading)
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void close() { shown = false; }
     Q_INVOKABLE void openRow(int index);
-    Q_INVOKABLE void closeViewer() { viewerShown = false; }
+    Q_INVOKABLE void closeViewer() {
+        viewer_.stop();
+        viewerLoading = false;
+        viewerShown = false;
+    }
 
     /// "yyyy-MM-dd HH:mm:ss" as "05-Mar-24", a line break and "02:07 PM".
     static QString formatDate(const QString& serverTime);
@@ -27,4 +32,6 @@ class NotificationManager : public Behaviour {
 private:
     Task<> load();
     Task<> download(QString image);
+
+    Routine viewer_;
 };

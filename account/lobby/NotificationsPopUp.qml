@@ -89,10 +89,17 @@ PopUp {
         onCloseRequested: popUp.manager.closeViewer()
 
         SpriteView {
+            id: notice
+
             width: parent.width
             height: width * 440 / 800
             image: popUp.manager.viewerImage
             radius: Theme.panelRadius
+
+            Spinner {
+                anchors.centerIn: parent
+                visible: popUp.manager.viewerLoading
+            }
         }
     }
 }

@@ -2,8 +2,8 @@
 export default function ({ api, clock, control }) {
   const notices = [
     { msg: 'Welcome! Your table is ready.', image: 'welcome.png' },
-    { msg: 'Collect your daily bonus for seven days in a row.', image: 'banners/bonus.png' },
-    { msg: 'Rummy tournaments start every evening.', image: 'banners/tournament.png' },
+    { msg: 'Collect your daily bonus for seven days in a row.', image: 'notice-bonus.png' },
+    { msg: 'Rummy tournaments start every evening.', image: 'notice-tournament.png' },
   ].map((notice, index) => ({
     id: String(index + 1),
     url: '',

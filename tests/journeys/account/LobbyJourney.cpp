@@ -213,6 +213,46 @@ TEST_F(Lobby, TheBonusIsCollectedOnceADay) {
     EXPECT_EQ(sandbox.calls("api/User/collect_welcome_bonus").size(), 1);
 }
 
+TEST_F(Lobby, NoticesAreListedAndOpenTheirPictures) {
+    enterLobby();
+    tap("notificationsButton");
+    waitForItem("notification2");
+    EXPECT_EQ(textOf("notification0"), "Rummy tournaments start every evening.");
+    picture("notifications");
+    tap("notification1");
+    waitForItem("notificationPicturePanel");
+    advance(0.5s);
+    picture("notice-picture");
+    EXPECT_FALSE(sandbox.calls("uploads/images/notice-bonus.png").isEmpty());
+    tap("notificationPictureClose");
+    waitUntilGone("notificationPicturePanel");
+    tap("notificationsPopUpClose");
+    waitUntilGone("notificationsPopUpPanel");
+
+    sandbox.control("clearNotifications");
+    tap("notificationsButton");
+    waitForText("No notifications yet");
+}
+
+TEST_F(Lobby, AnAvatarBecomesThePictureUnderTheStoredName) {
+    enterLobby();
+    tap("playerCard");
+    // The name input goes out only with Save; an avatar is sent under the stored name.
+    type("profileName", "Not Sent");
+    tap("chooseAvatar");
+    tap("confirmAvatar");
+    waitForToast("Please Select Avatar");
+    tap("avatar2");
+    picture("avatars");
+    tap("confirmAvatar");
+    waitForToast("Profile Updated Successfully");
+    const auto call = sandbox.calls("api/user/update_profile").last();
+    EXPECT_EQ(call.field("name"), player.name);
+    EXPECT_TRUE(call.field("profile_pic").startsWith("iVBOR"));
+    EXPECT_EQ(preferences->text("name"), player.name);
+    waitFor("the new picture", [&] { return sandbox.row(player)["profile_pic"].toString().startsWith("upload-"); });
+}
+
 TEST_F(Lobby, TheInvitationGoesOutThreeWays) {
     enterLobby();
     tap("settingsButton");
