@@ -85,8 +85,18 @@ export default {
     ['#6E0C2B', '#B8163E', '#3A0A2E'],
     aces,
   ),
-  'notice-bonus.png': notice('Daily Bonus', 'Seven days, seven rewards', ['#3C0E7A', '#6018A6', '#1F0D5C'], 'wrapped-gift'),
-  'notice-tournament.png': notice('Tournaments', 'Every evening at eight', ['#0B5560', '#0F8A7A', '#0A2E4E'], 'trophy'),
+  'notice-bonus.png': notice(
+    'Daily Bonus',
+    'Seven days, seven rewards',
+    ['#3C0E7A', '#6018A6', '#1F0D5C'],
+    'wrapped-gift',
+  ),
+  'notice-tournament.png': notice(
+    'Tournaments',
+    'Every evening at eight',
+    ['#0B5560', '#0F8A7A', '#0A2E4E'],
+    'trophy',
+  ),
   'welcome.png': picture(800, 440, [
     sunburst(800, 440, 590, 220, ['#3C0E7A', '#6018A6', '#1F0D5C']),
     headline('Welcome', 225, 180, 84),

@@ -6,6 +6,8 @@ Tappable {
     id: link
 
     property string glyph
+    // A thin line on its left parts it from the link before.
+    property bool divided: false
 
     implicitWidth: row.width + 2 * Theme.gap
     implicitHeight: Theme.target
@@ -39,6 +41,15 @@ Tappable {
             color: link.down ? Theme.gold : Theme.text
             Accessible.ignored: true
         }
+    }
+
+    Rectangle {
+        x: -Theme.edgeGap / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: 1.5
+        height: 40
+        visible: link.divided
+        color: Theme.line
     }
 
     FocusRing {

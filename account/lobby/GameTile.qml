@@ -11,8 +11,8 @@ Tappable {
     required property var lobby
 
     objectName: "tile" + modelData.name.replace(/[^A-Za-z0-9]/g, "")
-    width: 204
-    height: 198
+    width: Theme.tileWidth
+    height: Theme.tileHeight
     text: modelData.name
     enabled: !loader.downloading
     scale: down ? 0.96 : 1
@@ -49,8 +49,6 @@ Tappable {
             size: Theme.tileSize
             weight: Font.ExtraBold
             color: loader.downloading ? Theme.muted : Theme.text
-            style: Text.Raised
-            styleColor: "#80000000"
             Accessible.ignored: true
         }
 

@@ -9,6 +9,8 @@ Scene {
     id: lobby
 
     readonly property alias profile: profile
+    // A 16:9 screen has no room beside the middle, so the header and the banner take less.
+    readonly property bool narrow: width < 1500
 
     signal addCashClicked
     signal withdrawClicked
@@ -35,7 +37,7 @@ Scene {
             objectName: "playerCard"
             x: Math.max(Theme.edgeGap, lobby.safe.x - 120)
             anchors.verticalCenter: parent.verticalCenter
-            width: 330
+            width: lobby.narrow ? 300 : 330
             height: 88
             text: "Profile"
             onClicked: profile.PopUpPanelOpen(Profile.Details)
@@ -71,7 +73,7 @@ Scene {
         }
 
         Row {
-            x: lobby.safe.x + lobby.safe.width + 80 - width
+            x: Math.min(lobby.safe.x + lobby.safe.width + 80, lobby.width - Theme.edgeGap) - width
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap
 
@@ -80,6 +82,7 @@ Scene {
 
                 objectName: "wallet"
                 anchors.verticalCenter: parent.verticalCenter
+                width: lobby.narrow ? 272 : implicitWidth
                 text: "₹" + profile.wallet
                 glyph: "refresh"
                 action: "Refresh wallet"
@@ -97,7 +100,7 @@ Scene {
             Button {
                 objectName: "addCash"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 236
+                width: lobby.narrow ? 204 : 236
                 text: "Add Cash"
                 glyph: "plus"
                 onClicked: lobby.addCashClicked()
@@ -106,7 +109,7 @@ Scene {
             Button {
                 objectName: "withdraw"
                 anchors.verticalCenter: parent.verticalCenter
-                width: 216
+                width: lobby.narrow ? 190 : 216
                 height: 74
                 kind: "indigo"
                 text: "Withdraw"
@@ -135,9 +138,9 @@ Scene {
     BannerCarousel {
         id: carousel
 
-        x: lobby.safe.x
+        x: Math.max(lobby.safe.x, Theme.edgeGap)
         y: header.height + Theme.gap
-        width: 292
+        width: lobby.narrow ? 252 : 292
         height: 496
         banners: SpriteManager.app_banner
     }
@@ -149,6 +152,7 @@ Scene {
         x: carousel.x + carousel.width + Theme.gap
         y: carousel.y
         width: Math.min(naturalWidth, lobby.width - x - Theme.edgeGap)
+        size: lobby.narrow ? Theme.bodySize : Theme.tabSize
         model: ["All", "Rummy", "Small Games", "Roulette", "Coin Games", "Slots"]
         currentIndex: profile.category
         onActivated: index => profile.ShowGames(index)
@@ -161,7 +165,7 @@ Scene {
         x: tabs.x
         y: tabs.y + tabs.height + Theme.gap
         width: lobby.width - x
-        height: 2 * 198 + Theme.gridGap
+        height: 2 * Theme.tileHeight + Theme.gridGap
         contentWidth: grid.width + Theme.edgeGap
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -215,9 +219,11 @@ Scene {
                 model: [["History", "clock"], ["Statement", "doc"], ["Refer", "refer"], ["Bonus", "gift"], ["Support", "help"]]
 
                 FooterLink {
+                    required property int index
                     required property var modelData
 
                     objectName: "footer" + modelData[0]
+                    divided: index > 0
                     text: modelData[0]
                     glyph: modelData[1]
                     onClicked: {

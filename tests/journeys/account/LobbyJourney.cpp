@@ -250,7 +250,8 @@ TEST_F(Lobby, AnAvatarBecomesThePictureUnderTheStoredName) {
     EXPECT_EQ(call.field("name"), player.name);
     EXPECT_TRUE(call.field("profile_pic").startsWith("iVBOR"));
     EXPECT_EQ(preferences->text("name"), player.name);
-    waitFor("the new picture", [&] { return sandbox.row(player)["profile_pic"].toString().startsWith("upload-"); });
+    waitFor("the new picture",
+            [&] { return sandbox.row(player)["profile_pic"].toString().startsWith("upload-"); });
 }
 
 TEST_F(Lobby, TheInvitationGoesOutThreeWays) {
