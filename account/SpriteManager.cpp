@@ -90,6 +90,7 @@ void SpriteManager::forget() {
     Preferences::Instance->flush();
     settings_.stop();
     LogInOutput = {};
+    ImageUtil::Instance->isGuest = false;
     for (QProperty<QVariant>* picture : {&profile_image, &welcome_app_banner, &passbook_image, &crypto_image,
                                          &aadhar_image, &pan_image, &AgentQR_image})
         *picture = QImage();

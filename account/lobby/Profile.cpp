@@ -13,7 +13,7 @@
 
 void Profile::Start() {
     profilepic = SpriteManager::Instance->profile_image.value();
-    sounds.wake();
+    settingsMenu.wake();
     ShowGames(GameTiles::All);
     SetUserProfileDetails();
     refresh_ = UpdateData(Configuration::GetId(), Configuration::GetToken());
@@ -101,7 +101,9 @@ Task<> Profile::PostUserSetting(QString url) {
     SpriteManager& pictures = *SpriteManager::Instance;
     co_await pictures.loadSettings(url);
     co_await pictures.GetBannerImage(LogInOutput.notification_image);
-    banner.enable();
+    // An empty welcome would greet nobody; a later refresh may bring the picture.
+    if (!pictures.welcome_app_banner.value().value<QImage>().isNull())
+        banner.enable();
     co_await pictures.DownloadProfileImage();
     SetUserProfileDetails();
     SetBankDetails();

@@ -63,7 +63,7 @@ public:
     PART(NotificationManager, notifications)
     PART(DailyRewards, rewards)
     PART(ShareManager, share)
-    PART(SettingManager, sounds)
+    PART(SettingManager, settingsMenu)
 
     void Start() override;
 

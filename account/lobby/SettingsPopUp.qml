@@ -93,12 +93,12 @@ PopUp {
                 LinkButton {
                     objectName: "termsLink"
                     text: "Terms & Conditions"
-                    onClicked: popUp.manager.sounds.TurmsConditionButton()
+                    onClicked: popUp.manager.settingsMenu.TurmsConditionButton()
                 }
                 LinkButton {
                     objectName: "privacyLink"
                     text: "Privacy Policy"
-                    onClicked: popUp.manager.sounds.PrivacyButton()
+                    onClicked: popUp.manager.settingsMenu.PrivacyButton()
                 }
             }
 

@@ -4,6 +4,7 @@
 #include "tests/driver/Journey.h"
 #include "uikit/navigation/SceneLoader.h"
 
+#include <QFile>
 #include <QImage>
 
 namespace {
@@ -141,8 +142,12 @@ TEST_F(Lobby, TheProfileAndItsPapersAreSavedAndComeBackAfterARestart) {
     type("ifscCode", "SBIN0001234");
     tap("saveBank");
     waitForToast("Please upload passbook image");
-    pick("passbookPicture", dataFolder.filePath("notes.txt"));
-    EXPECT_TRUE(log.errors.size() > 0);
+    // A file that is no picture is refused.
+    QFile notes(dataFolder.filePath("notes.png"));
+    ASSERT_TRUE(notes.open(QFile::WriteOnly) && notes.write("not a picture") > 0);
+    notes.close();
+    pick("passbookPicture", notes.fileName());
+    EXPECT_FALSE(log.errors.filter("Exception during image loading").isEmpty());
     tap("saveBank");
     waitForToast("Please upload passbook image");
     pick("passbookPicture", pictureFile("passbook.png", Qt::green));
