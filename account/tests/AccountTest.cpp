@@ -144,3 +144,86 @@ TEST_F(Account, ASendOtpRefusalOtherThan404IsQuiet) {
 }
 
 } // namespace
+
+namespace {
+
+/// The lobby of player 7, who was stored before the run began.
+struct Lobby : Account {
+
+    static QByteArray bonusReply(int collected, const char* today) {
+        QJsonArray days;
+        for (int day = 1; day <= 7; ++day)
+            days += QJsonObject{{"id", QString::number(day)}, {"coin", QString::number(day * 10)}};
+        return json::write(QJsonObject{{"code", 200},
+                                       {"message", "Fine"},
+                                       {"today_collected", today},
+                                       {"collected_days", collected},
+                                       {"welcome_bonus", days}});
+    }
+
+    bool stored = (logIn(), true);
+    AccountServices account;
+    Profile lobby;
+};
+
+TEST_F(Lobby, AProfileWithoutItsSettingsStoresNothing) {
+    lobby.Start();
+    // The picture cache asked first, when it woke.
+    http.reply("api/User/profile", profileReply(200));
+    http.reply("api/User/profile",
+               R"({"code":200,"message":"Fine","user_data":[{"id":"7","name":"Changed"}]})");
+    EXPECT_EQ(preferences.text("name"), "Asha");
+    EXPECT_TRUE(log.has("nothing was stored"));
+    EXPECT_TRUE(http.sent("api/user/game_on_off").isEmpty());
+}
+
+TEST_F(Lobby, ASecondDeviceShowsTheMessageAndWipesTheLoginLater) {
+    lobby.Start();
+    http.reply("api/User/profile", profileReply(200));
+    http.reply("api/User/profile", profileReply(411));
+    EXPECT_THAT(toasts, ElementsAre("Invalid User"));
+    clock.advance(1.4s);
+    EXPECT_TRUE(preferences.has("id"));
+    clock.advance(0.2s);
+    EXPECT_FALSE(preferences.has("id"));
+    // The start-up scene opens behind the loading pop-up, and goes on to the login.
+    clock.advance(5s);
+    EXPECT_THAT(scenes.history, testing::Contains("Loading"));
+}
+
+TEST_F(Lobby, TheBonusOpensByItselfOnlyWithSomethingToCollect) {
+    const auto check = [&](bool fromButton, int collected, const char* today) {
+        lobby.rewards.dailyrewardpanel = false;
+        lobby.rewards.ShowRewards(fromButton);
+        http.reply("User/welcome_bonus", bonusReply(collected, today));
+        return lobby.rewards.dailyrewardpanel.value();
+    };
+    EXPECT_TRUE(check(false, 3, "0"));
+    const QVariantList rows = lobby.rewards.dailyrewardlist;
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_TRUE(rows[2].toMap()["collected"].toBool());
+    EXPECT_FALSE(rows[3].toMap()["collected"].toBool());
+    EXPECT_EQ(lobby.rewards.nextDay, 3);
+
+    EXPECT_FALSE(check(false, 3, "1"));
+    EXPECT_TRUE(check(true, 3, "1"));
+    EXPECT_FALSE(lobby.rewards.collectable);
+    EXPECT_TRUE(check(false, 8, "1"));
+}
+
+TEST_F(Lobby, TheWalletRefreshLeavesTheUnusedPocketAndKeepsANonNumber) {
+    preferences.set("unutilized", "5.00");
+    lobby.UpdateWalletButton();
+    lobby.UpdateWalletButton();
+    http.reply("api/User/wallet", R"({"code":200,"wallet":"80.50","winning_wallet":"30","bonus_wallet":"1",
+                                      "unutilized_wallet":"49.50"})");
+    EXPECT_EQ(http.sent("api/User/wallet").size(), 1);
+    EXPECT_EQ(lobby.wallet.value(), "80.50");
+    EXPECT_EQ(preferences.text("unutilized"), "5.00");
+
+    lobby.UpdateWalletButton();
+    http.reply("api/User/wallet", R"({"code":200,"wallet":"lots"})");
+    EXPECT_EQ(preferences.text("wallet"), "80.50");
+}
+
+} // namespace
