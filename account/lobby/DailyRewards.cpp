@@ -3,6 +3,7 @@
 #include "account/Addresses.h"
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
+#include "core/AudioManager.h"
 #include "core/LoaderUtil.h"
 #include "engine/Log.h"
 
@@ -64,6 +65,8 @@ Task<> DailyRewards::collect() {
     if (!reply)
         co_return;
     LoaderUtil::Instance->ShowToast(reply->message);
+    if (reply->code == Success)
+        AudioManager::Instance->PlayMultipleCoinDrop();
     if (refreshWallet_)
         refreshWallet_();
     dailyrewardpanel = false;

@@ -28,6 +28,27 @@ Tappable {
         id: loader
     }
 
+    // The tiles of a tab come in one after another.
+    SequentialAnimation {
+        running: true
+
+        PropertyAction {
+            target: tile
+            property: "opacity"
+            value: 0
+        }
+        PauseAnimation {
+            duration: Math.min(tile.index, 12) * 30
+        }
+        NumberAnimation {
+            target: tile
+            property: "opacity"
+            to: 1
+            duration: Theme.smooth
+            easing.type: Easing.OutCubic
+        }
+    }
+
     background: Item {
         Picture {
             anchors.fill: parent

@@ -41,17 +41,19 @@ struct Lobby : Journey {
 TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     enterLobby(12480.5);
     waitForText("12480.50");
+    waitForItem("tileSlots");
     EXPECT_EQ(textOf("playerId"), "ID :" + player.id);
     EXPECT_TRUE(shows("tilePointRummy") && shows("tileTeenPatti") && shows("tileSlots"));
     picture("lobby");
 
     tap("category1");
+    waitForItem("tilePracticeRummy");
     EXPECT_TRUE(shows("tilePoolRummy") && shows("tileDealRummy") && shows("tilePracticeRummy"));
     EXPECT_FALSE(shows("tileTeenPatti") || shows("tileSlots"));
     picture("rummy");
 
     tap("category5");
-    EXPECT_TRUE(shows("tileSlots"));
+    waitForItem("tileSlots");
     EXPECT_FALSE(shows("tilePointRummy"));
     tap("tileSlots");
     waitForToast("Coming Soon");
