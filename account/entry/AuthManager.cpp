@@ -1,6 +1,7 @@
 #include "account/entry/AuthManager.h"
 
 #include "account/Addresses.h"
+#include "account/FormChecks.h"
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
 #include "core/ImageUtil.h"
@@ -39,16 +40,6 @@ void AuthManager::Start() {
 QString AuthManager::referralIn(const QString& text) {
     const qsizetype mark = text.lastIndexOf(invitationMark);
     return mark < 0 ? QString() : text.mid(mark + invitationMark.size()).trimmed();
-}
-
-bool AuthManager::passes(std::initializer_list<std::pair<bool, const char*>> checks) {
-    for (const auto& [failed, message] : checks) {
-        if (failed) {
-            toast(message);
-            return false;
-        }
-    }
-    return true;
 }
 
 void AuthManager::OnClickLogIn() {

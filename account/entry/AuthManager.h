@@ -67,8 +67,6 @@ private:
     Task<> guest();
     Task<> askForReset(QString mobile);
     Task<> reset();
-    /// Shows the message, or the check's, and tells whether the form may go.
-    static bool passes(std::initializer_list<std::pair<bool, const char*>> checks);
 };
 
 } // namespace Velmith

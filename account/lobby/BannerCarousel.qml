@@ -8,6 +8,7 @@ Item {
 
     // QImages.
     property var banners: []
+    readonly property alias currentIndex: slides.currentIndex
 
     Accessible.role: Accessible.Graphic
     Accessible.name: "Banners"

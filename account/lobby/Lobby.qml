@@ -104,6 +104,15 @@ Scene {
                 text: "Add Cash"
                 glyph: "plus"
                 onClicked: lobby.addCashClicked()
+
+                Picture {
+                    anchors.centerIn: parent
+                    z: -1
+                    width: parent.width * 1.5
+                    height: parent.height * 1.3
+                    name: "kit/halo"
+                    opacity: 0.3
+                }
             }
 
             Button {
@@ -131,6 +140,49 @@ Scene {
                 glyph: "cog"
                 text: "Settings"
                 onClicked: profile.PopUpPanelOpen(Profile.Settings)
+            }
+        }
+    }
+
+    // The next banner waits at the screen's edge, half in the night.
+    Item {
+        readonly property var banners: SpriteManager.app_banner
+        readonly property int count: banners.length
+
+        x: carousel.x - width - Theme.gridGap
+        y: carousel.y + 32
+        width: 266
+        height: carousel.height - 64
+        visible: count > 1 && x + width > 3 * Theme.edgeGap
+        Accessible.ignored: true
+
+        Well {
+            anchors.fill: parent
+            radius: Theme.panelRadius
+        }
+
+        SpriteView {
+            anchors.fill: parent
+            anchors.margins: Theme.border
+            image: parent.count > 1 ? parent.banners[(carousel.currentIndex + 1) % parent.count] : undefined
+            radius: Theme.panelRadius - Theme.border
+            crop: true
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.panelRadius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop {
+                    position: 0
+                    color: Qt.alpha(Theme.night, 0.92)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.alpha(Theme.night, 0.5)
+                }
             }
         }
     }

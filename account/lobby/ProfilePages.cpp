@@ -1,5 +1,6 @@
 // The account pages of the lobby: profile, avatars, password, KYC, bank and crypto.
 #include "account/Addresses.h"
+#include "account/FormChecks.h"
 #include "account/SpriteManager.h"
 #include "account/lobby/Profile.h"
 #include "core/APIManager.h"
@@ -26,17 +27,6 @@ QString pngBase64(const QImage& picture) {
     buffer.open(QBuffer::WriteOnly);
     picture.convertToFormat(QImage::Format_RGBA8888).save(&buffer, "png");
     return QString::fromLatin1(buffer.data().toBase64());
-}
-
-/// The first failed check shows its message.
-bool passes(std::initializer_list<std::pair<bool, const char*>> checks) {
-    for (const auto& [failed, message] : checks) {
-        if (failed) {
-            toast(message);
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
