@@ -4,7 +4,7 @@ QList<SceneEntry> sceneList() {
     // Key, QML file, content pack.
     return {
         {"Loading", "Kit/LoadingScene"},
-        {"LoginRegister.trelo", "App/HomeScene", "Login-Home"},
+        {"LoginRegister.trelo", "Account/LoginScene", "Login-Home"},
         {"HomePage.trelo", "App/HomeScene", "Login-Home"},
         {"OPTHomePage", "App/HomeScene", "Login-Home"},
 
