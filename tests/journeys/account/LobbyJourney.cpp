@@ -13,15 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Lobby : Journey {
-    /// Opens the lobby and puts away the welcome picture and the bonus, which greet a new player.
-    void enterLobby(double wallet = 1000) {
-        launchInto("HomePage.trelo", wallet);
-        tap("welcomePopUpClose");
-        tap("dailyRewardsPopUpClose");
-        waitUntilGone("dailyRewardsPopUpPanel");
-        toasts.clear();
-    }
-
     /// A file for the gallery to hand over.
     QString pictureFile(const QString& name, QColor colour) {
         QImage picture(48, 32, QImage::Format_RGB32);
