@@ -11,6 +11,7 @@ QList<SceneEntry> sceneList() {
         // Crash
 
         // Card rooms
+        {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
 
         // Wheel and dice rooms
 

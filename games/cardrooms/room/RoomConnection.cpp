@@ -1,0 +1,52 @@
+#include "games/cardrooms/room/RoomConnection.h"
+
+#include "core/Configuration.h"
+#include "engine/Log.h"
+
+RoomConnection::RoomConnection(QString name, QString prefix, bool opens)
+    : name_(std::move(name)), prefix_(std::move(prefix)), opens_(opens) {}
+
+void RoomConnection::open(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    reopen();
+}
+
+void RoomConnection::reopen() {
+    close();
+    const QString address = Configuration::deployment().BaseSocketUrl;
+    Log::info("RES_CHECK Socket URL " + address + name_);
+    socket_ = Sockets::Instance->open(address, name_);
+    Socket& socket = *socket_;
+    socket.onConnect([this] {
+        Log::info("RES_CHECK On - Connected + " + (socket_ ? socket_->id() : QString()));
+        if (handlers_.connected)
+            handlers_.connected();
+        if (opens_)
+            askForTimer();
+    });
+    socket.onDisconnect([this] {
+        if (handlers_.disconnected)
+            handlers_.disconnected();
+    });
+    socket.on(timerEvent(), [this](const QString& text) {
+        if (handlers_.timer)
+            handlers_.timer(text);
+    });
+    socket.on(statusEvent(), [this](const QString& text) {
+        if (handlers_.status)
+            handlers_.status(text);
+    });
+    socket.on("leave-table", [](const QString& text) { Log::info("get-table Json :" + text); });
+}
+
+void RoomConnection::askForTimer() {
+    if (!socket_)
+        return;
+    socket_->send(timerEvent(), timerEvent());
+    Log::info("RES_VALUE EMIT-" + timerEvent());
+}
+
+void RoomConnection::close() {
+    if (auto socket = std::move(socket_))
+        socket->close();
+}

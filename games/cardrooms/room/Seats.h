@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Rows.h"
+#include "games/cardrooms/room/RoomReplies.h"
+
+#include <QImage>
+
+struct SeatRow {
+    QString name;
+    QImage picture;
+    /// Someone sits here; an empty seat shows its place only.
+    bool taken = false;
+    RECORD(name, picture, taken)
+};
+
+/// The simulated players around a room. A picture is fetched when a seat's player changes, not with
+/// every snapshot.
+class Seats : public Behaviour {
+    Q_OBJECT
+    QML_ANONYMOUS
+    ROWS(SeatRow, rows)
+
+public:
+    explicit Seats(int count = 6);
+
+    /// Names the players of a snapshot, seat by seat; seats beyond them stay as they are.
+    void update(const QList<BotUser>& players);
+    /// Shows the seats of the named players as taken, as betting opens.
+    void sitDown();
+    int taken() const;
+
+private:
+    Task<> fetch(int seat, QString avatar);
+
+    QStringList avatars_;
+    std::vector<Routine> fetching_;
+};
