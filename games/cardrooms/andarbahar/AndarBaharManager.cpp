@@ -97,13 +97,11 @@ void AndarBaharManager::onStatus(const QString& json) {
     if (round.status == "0") {
         Log::info("status " + round.status);
         const bool same = areas.keepOrReset(round.id);
-        // Whatever the last round left on the table goes when a new one opens.
-        if (!same || reconnected_) {
-            finishing_.stop();
-            settling_.stop();
+        // Whatever the last round left on the table goes when a new one opens, unless its end still
+        // plays: that clears its own.
+        if ((!same || reconnected_) && !finishing_.running())
             clearTable();
-            reconnected_ = false;
-        }
+        reconnected_ = false;
         if (!online_) {
             banner.show("PLACE BET", 2s);
             audio().PlayPlaceBetSound();
@@ -212,7 +210,7 @@ Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList
                               .playerStaked = staked,
                               .playerWon = [this] { return CoinMoveToUser_; },
                               .seats = seats.taken()},
-                             [this] { after(0s, [this] { clearTable(); }); });
+                             [this] { after(0s, [this] { clearCards(); }); });
     result_ = GetResult(round.id);
     areas.zero(true);
     co_await delay(2s);
@@ -254,11 +252,15 @@ Task<> AndarBaharManager::GetResult(QString roundId) {
         CommonUtil::ShowToast(verdict.toast);
 }
 
-void AndarBaharManager::clearTable() {
+void AndarBaharManager::clearCards() {
     if (dealt.size() > 0) {
         Log::info("Enter 2");
         dealt.reset();
     }
+}
+
+void AndarBaharManager::clearTable() {
+    clearCards();
     coins.clear();
 }
 

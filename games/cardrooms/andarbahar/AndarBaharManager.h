@@ -73,6 +73,7 @@ private:
     Task<> blink(int area);
     Task<> GetearlierResult(QString roundId);
     Task<> GetResult(QString roundId);
+    void clearCards();
     void clearTable();
     void ShowLast10Win(const QList<LastWinning>& past);
 
