@@ -1,10 +1,9 @@
+#include "engine/Random.h"
 #include "games/cardrooms/room/ChipRules.h"
 #include "games/cardrooms/room/CoinLayer.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Testing.h"
-
-#include "engine/Random.h"
 
 namespace {
 

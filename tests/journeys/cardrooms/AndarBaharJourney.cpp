@@ -3,8 +3,8 @@
 namespace {
 
 struct AndarBahar : Journey {
-    void SetUp() override {
-        launchInto("AndarBahar.trelo", 1000);
+    void enter(double wallet = 1000) {
+        launchInto("AndarBahar.trelo", wallet);
         waitForOpenRound();
     }
 
@@ -17,6 +17,7 @@ struct AndarBahar : Journey {
 };
 
 TEST_F(AndarBahar, AWonAndThenALostRoundLeaveTheWalletAsTheLedgerHasIt) {
+    enter();
     picture("open round");
     tap("chip100");
     sandbox.nextOutcome("ander_bahar", "0");
@@ -48,6 +49,59 @@ TEST_F(AndarBahar, AWonAndThenALostRoundLeaveTheWalletAsTheLedgerHasIt) {
     waitFor("the wallet", [&] { return shownWallet() == sandbox.wallet(player); });
     EXPECT_EQ(sandbox.wallet(player), "1130.00");
     picture("lost");
+}
+
+TEST_F(AndarBahar, ALowWalletStakesNothing) {
+    enter(5);
+    EXPECT_FALSE(find("chip50")->isEnabled());
+    tap("andar");
+    waitForToast("Insufficient balance");
+    picture("low wallet");
+    EXPECT_TRUE(sandbox.calls("api/AnderBahar/place_bet").isEmpty());
+}
+
+TEST_F(AndarBahar, ARefusalKeepsTheStakeAndTheWallet) {
+    enter();
+    sandbox.refuse("api/AnderBahar/place_bet", 406, "Betting is closed");
+    tap("chip50");
+    tap("bahar");
+    waitForToast("Betting is closed");
+    EXPECT_EQ(textOf("baharOwn"), "0");
+    EXPECT_EQ(shownWallet(), "1000.00");
+    EXPECT_EQ(sandbox.wallet(player), "1000.00");
+}
+
+TEST_F(AndarBahar, ATapWhileTheRoundIsClosedDoesNothing) {
+    enter();
+    waitForText("STOP BET");
+    tap("andar");
+    advance(0.5s);
+    EXPECT_TRUE(sandbox.calls("api/AnderBahar/place_bet").isEmpty());
+    EXPECT_TRUE(toasts.filter("Insufficient").isEmpty());
+}
+
+TEST_F(AndarBahar, AResumeMidRoundKeepsOneConnectionAndTheStake) {
+    enter();
+    tap("chip10");
+    tap("andar");
+    waitFor("the bet", [&] { return textOf("andarOwn") == "10"; });
+    emit device.paused(true);
+    emit device.paused(false);
+    advance(1s);
+    EXPECT_EQ(sandbox.openSockets("/ander_bahar"), 1);
+    waitFor("the timer again", [&] { return textOf("timer") != "" && textOf("timer") != "0"; });
+    EXPECT_EQ(textOf("andarOwn"), "10");
+    waitForToast("winning: ");
+    advance(1s);
+    EXPECT_TRUE(toasts.filter("winning: ").isEmpty());
+}
+
+TEST_F(AndarBahar, LeavingClosesTheRoomsConnection) {
+    enter();
+    tap("back");
+    waitForScene("HomePage.trelo");
+    advance(0.5s);
+    EXPECT_EQ(sandbox.openSockets("/ander_bahar"), 0);
 }
 
 } // namespace
