@@ -47,19 +47,19 @@ void AndarBaharManager::Start() {
     connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
     connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
         if (!inBackground)
-            resume();
+            RequestGameStateUpdate();
     });
-    connection_.open({.timer = [this](const QString& text) { onTimer(text); },
-                      .status = [this](const QString& text) { onStatus(text); },
+    connection_.open({.timer = [this](const QString& text) { Onander_bahar_timerResponse(text); },
+                      .status = [this](const QString& text) { Onander_bahar_statusResponse(text); },
                       .disconnected = [] { audio().StopEffect(); }});
-    chips.evaluate(false);
+    chips.UpdateButtonInteractability(false);
 }
 
-void AndarBaharManager::onTimer(const QString& seconds) {
+void AndarBaharManager::Onander_bahar_timerResponse(const QString& seconds) {
     Log::info("RES_CHECK Timmer:" + seconds);
     if (!gamestart_) {
         gamestart_ = true;
-        chips.evaluate(true);
+        chips.UpdateButtonInteractability(true);
     }
     timertext = seconds;
     const int left = parseInt(seconds).value_or(0);
@@ -67,7 +67,7 @@ void AndarBaharManager::onTimer(const QString& seconds) {
     timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
 }
 
-void AndarBaharManager::onStatus(const QString& json) {
+void AndarBaharManager::Onander_bahar_statusResponse(const QString& json) {
     Log::info("RES_CHECK Onander_bahar_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
     auto snapshot = json::read<RootObject>(json);
@@ -96,7 +96,7 @@ void AndarBaharManager::onStatus(const QString& json) {
 
     if (round.status == "0") {
         Log::info("status " + round.status);
-        const bool same = areas.keepOrReset(round.id);
+        const bool same = areas.ResetAmounts(round.id);
         // Whatever the last round left on the table goes when a new one opens, unless its end still
         // plays: that clears its own.
         if ((!same || reconnected_) && !finishing_.running())
@@ -109,7 +109,7 @@ void AndarBaharManager::onStatus(const QString& json) {
             seats.sitDown();
             after(0.2s, [this] {
                 if (online_)
-                    crowd.start();
+                    crowd.StartBet();
             });
         }
     } else {
@@ -117,7 +117,7 @@ void AndarBaharManager::onStatus(const QString& json) {
         Log::info("STOP BET:");
         if (online_) {
             online_ = false;
-            crowd.stop();
+            crowd.StopBet();
         }
     }
     if (main)
@@ -137,11 +137,11 @@ void AndarBaharManager::onStatus(const QString& json) {
         CommonUtil::ShowToast("winning: " + round.winning + " , Game Id: " + round.id);
         timertext = "0";
         timerShare = 0;
-        crowd.stop();
+        crowd.StopBet();
         if (round.status == "1") {
             finishing_ = finishRound(round, cards, data.last_winning);
             gamestart_ = false;
-            chips.evaluate(false);
+            chips.UpdateButtonInteractability(false);
             start_ = false;
         }
     }
@@ -178,17 +178,17 @@ Task<> AndarBaharManager::PlaceBet(int area, int amount, QString roundId) {
         // A reply that comes after its round has closed no longer adds to the stakes on the table.
         if (areas.indexOf(code) == area && Configuration::getabid() == roundId)
             areas.addOwn(area, amount);
-        chips.evaluate(gamestart_);
+        chips.UpdateButtonInteractability(gamestart_);
     } else if (reply.code == 402 || reply.code == 406) {
         CommonUtil::ShowToast(reply.message);
     } else {
-        chips.evaluate(gamestart_);
+        chips.UpdateButtonInteractability(gamestart_);
     }
 }
 
 // Takes the closing snapshot by value: the next round's snapshots arrive while the cards are dealt.
 Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList<LastWinning> past) {
-    CoinMoveToUser_ = false;
+    CoinMoveToUser = false;
     chips.closeAll();
     audio().PlayStopBetSound();
     banner.show("STOP BET", 2s);
@@ -206,9 +206,9 @@ Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList
     const int winning = round.winning == "1" ? 1 : 0;
     blinking_ = blink(winning);
     const bool staked = areas.staked();
-    settling_ = coins.settle({.winningArea = winning,
+    settling_ = coins.MoveAllCoinsIntoTop({.winningArea = winning,
                               .playerStaked = staked,
-                              .playerWon = [this] { return CoinMoveToUser_; },
+                              .playerWon = [this] { return CoinMoveToUser; },
                               .seats = seats.taken()},
                              [this] { after(0s, [this] { clearCards(); }); });
     result_ = GetResult(round.id);
@@ -232,9 +232,9 @@ Task<> AndarBaharManager::GetearlierResult(QString roundId) {
     const auto reply = co_await APIManager::Instance->Post<AndarBaharBetResult>(
         AndarBaharConfig::andarbaharResult, Configuration::player({{"game_id", roundId}}));
     if (reply.code == 102 || (reply.code == 103 && reply.win_amount > 0))
-        CoinMoveToUser_ = true;
+        CoinMoveToUser = true;
     else if (reply.code == 103)
-        CoinMoveToUser_ = false;
+        CoinMoveToUser = false;
 }
 
 Task<> AndarBaharManager::GetResult(QString roundId) {
@@ -286,7 +286,7 @@ void AndarBaharManager::ShowHistoryPrediction() {
     statsShown = true;
 }
 
-void AndarBaharManager::resume() {
+void AndarBaharManager::RequestGameStateUpdate() {
     Log::info("RES_Check + resume");
     invoke_ = false;
     connection_.reopen();

@@ -61,10 +61,10 @@ public:
     Q_INVOKABLE void hideStats() { statsShown = false; }
 
     /// The room's own handling of the two events, for tests that feed it.
-    void onTimer(const QString& seconds);
-    void onStatus(const QString& json);
+    void Onander_bahar_timerResponse(const QString& seconds);
+    void Onander_bahar_statusResponse(const QString& json);
     /// As when the app comes back from the background.
-    void resume();
+    void RequestGameStateUpdate();
 
 private:
     void tapArea(int area);
@@ -80,7 +80,7 @@ private:
     RoomConnection connection_{"/ander_bahar", "ander_bahar", true};
     std::optional<RootObject> ABdata;
     bool start_ = false, online_ = false, gamestart_ = false, invoke_ = true, reconnected_ = false;
-    bool showresult_ = false, CoinMoveToUser_ = false;
+    bool showresult_ = false, CoinMoveToUser = false;
     int longestTimer_ = 1;
     Routine finishing_, blinking_, settling_, earlier_, result_;
 };

@@ -15,7 +15,7 @@ int BetAreas::indexOf(const QString& code) const {
     return -1;
 }
 
-bool BetAreas::keepOrReset(const QString& roundId) {
+bool BetAreas::ResetAmounts(const QString& roundId) {
     const bool same = roundKey_() == roundId;
     Log::info(QString("My Amount ") + (same ? "true" : "false"));
     if (!same)

@@ -32,7 +32,7 @@ public:
     int indexOf(const QString& code) const;
     /// At an open snapshot: the round that the room saw last keeps the player's stakes; a new one clears
     /// them and the totals. Gives whether the round is the same.
-    bool keepOrReset(const QString& roundId);
+    bool ResetAmounts(const QString& roundId);
     void raise(int area, int amount);
     void addOwn(int area, int amount);
     /// Clears the totals on the table, and the player's stakes too when `stakes`.

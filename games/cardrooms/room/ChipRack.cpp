@@ -24,7 +24,7 @@ void ChipRack::choose(int index) {
     show(state_);
 }
 
-void ChipRack::evaluate(bool open) {
+void ChipRack::UpdateButtonInteractability(bool open) {
     const auto wallet = parseNumber(Configuration::GetWallet());
     if (!wallet)
         Log::warning("Invalid wallet amount.");

@@ -23,9 +23,9 @@ class ChipRack : public QObject {
     /// The chip that the player taps; one that is not live does nothing.
     Q_INVOKABLE void choose(int index);
     /// Applies the wallet rule to the stored wallet, with betting `open` or closed.
-    void evaluate(bool open);
+    void UpdateButtonInteractability(bool open);
     /// Every chip dead, as when betting closes.
-    void closeAll() { evaluate(false); }
+    void closeAll() { UpdateButtonInteractability(false); }
     int selectedValue() const { return values_.value(selected, 0); }
     bool anyLive() const;
 

@@ -99,7 +99,7 @@ QList<int> CoinLayer::thinned(int count) {
     return taken;
 }
 
-Task<> CoinLayer::settle(Payout payout, std::function<void()> arrived) {
+Task<> CoinLayer::MoveAllCoinsIntoTop(Payout payout, std::function<void()> arrived) {
     QList<int> coins = live_;
     if (payout.thin) {
         const QList<int> taken = thinned(static_cast<int>(coins.size()));

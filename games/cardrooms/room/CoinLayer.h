@@ -65,7 +65,7 @@ public:
         bool thin = true;
         Seconds gather = 0.6s, drop = 0.6s, hand = 0.7s;
     };
-    Task<> settle(Payout payout, std::function<void()> arrived = {});
+    Task<> MoveAllCoinsIntoTop(Payout payout, std::function<void()> arrived = {});
 
     /// The positions of the coins that the thinning takes, from a table of `count`.
     static QList<int> thinned(int count);

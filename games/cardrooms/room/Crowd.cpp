@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 
-void Crowd::start() {
+void Crowd::StartBet() {
     if (active || !table_.coins || table_.areas == 0 || table_.chips.isEmpty())
         return;
     active = true;
@@ -11,7 +11,7 @@ void Crowd::start() {
     marker_ = throwing(false);
 }
 
-void Crowd::stop() {
+void Crowd::StopBet() {
     if (!active)
         return;
     active = false;

@@ -25,8 +25,8 @@ public:
 
     void setTable(Table table) { table_ = std::move(table); }
     /// Starts both throwers, unless they run already.
-    void start();
-    void stop();
+    void StartBet();
+    void StopBet();
     bool running() const { return active; }
 
 private:

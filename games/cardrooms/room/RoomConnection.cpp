@@ -22,7 +22,7 @@ void RoomConnection::reopen() {
         if (handlers_.connected)
             handlers_.connected();
         if (opens_)
-            askForTimer();
+            GetTimer();
     });
     socket.onDisconnect([this] {
         if (handlers_.disconnected)
@@ -39,7 +39,7 @@ void RoomConnection::reopen() {
     socket.on("leave-table", [](const QString& text) { Log::info("get-table Json :" + text); });
 }
 
-void RoomConnection::askForTimer() {
+void RoomConnection::GetTimer() {
     if (!socket_)
         return;
     socket_->send(timerEvent(), timerEvent());

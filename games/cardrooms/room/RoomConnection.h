@@ -23,7 +23,7 @@ public:
     void reopen();
     void close();
     /// Asks the server to send this room's events: the event's name as its only argument.
-    void askForTimer();
+    void GetTimer();
 
     bool isOpen() const { return socket_ != nullptr; }
     const QString& name() const { return name_; }

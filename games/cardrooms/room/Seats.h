@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-struct SeatRow {
+struct BotsUser {
     QString name;
     QImage picture;
     /// Someone sits here; an empty seat shows its place only.
@@ -19,7 +19,7 @@ struct SeatRow {
 class Seats : public Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
-    ROWS(SeatRow, rows)
+    ROWS(BotsUser, rows)
 
 public:
     explicit Seats(int count = 6);

@@ -137,7 +137,7 @@ TEST_F(AndarBahar, ARoundThatClosesWithoutTheLastSecondPassesWithoutADeal) {
 
 TEST_F(AndarBahar, AResumeReplacesTheConnectionAndSkipsARoundEndForTwoSeconds) {
     open("5");
-    room.resume();
+    room.RequestGameStateUpdate();
     EXPECT_THAT(sockets.openNames(), ElementsAre("/ander_bahar"));
     sockets.connect();
     sockets.receive("ander_bahar_timer", "1");

@@ -72,7 +72,7 @@ struct Payout : testing::Test {
         coins.clear();
         for (int i = 0; i < 15; ++i)
             coins.throwCoin(10, {Place::Seat, i % 6}, {Place::Area, i % 2});
-        Routine settling(coins.settle(
+        Routine settling(coins.MoveAllCoinsIntoTop(
             {.winningArea = 1, .playerStaked = staked, .playerWon = [won] { return won; }, .seats = 6}));
         clock.advance(1.25s);
         int count = 0;
@@ -93,7 +93,7 @@ TEST_F(Payout, ThePlayerGetsAtMostTenCoinsAndOnlyForAStakeThatWon) {
 TEST_F(Payout, TheCoinsGatherThenLandOnTheWinningArea) {
     coins.throwCoin(50, {Place::Own}, {Place::Area, 0});
     coins.throwCoin(50, {Place::Crowd}, {Place::Area, 0});
-    Routine settling(coins.settle({.winningArea = 1, .playerWon = [] { return false; }}));
+    Routine settling(coins.MoveAllCoinsIntoTop({.winningArea = 1, .playerWon = [] { return false; }}));
     EXPECT_EQ(coins.live().size(), 1);
     EXPECT_EQ(coins.rows[coins.live().first()].toKind, Place::Collect);
     clock.advance(0.65s);
