@@ -207,10 +207,10 @@ Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList
     blinking_ = blink(winning);
     const bool staked = areas.staked();
     settling_ = coins.MoveAllCoinsIntoTop({.winningArea = winning,
-                              .playerStaked = staked,
-                              .playerWon = [this] { return CoinMoveToUser; },
-                              .seats = seats.taken()},
-                             [this] { after(0s, [this] { clearCards(); }); });
+                                           .playerStaked = staked,
+                                           .playerWon = [this] { return CoinMoveToUser; },
+                                           .seats = seats.taken()},
+                                          [this] { after(0s, [this] { clearCards(); }); });
     result_ = GetResult(round.id);
     areas.zero(true);
     co_await delay(2s);
