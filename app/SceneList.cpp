@@ -12,6 +12,7 @@ QList<SceneEntry> sceneList() {
 
         // Card rooms
         {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
+        {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
         {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
 
         // Wheel and dice rooms

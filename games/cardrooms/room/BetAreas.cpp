@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-BetAreas::BetAreas(StoredText roundKey, QList<AreaRow> areas) : roundKey_(roundKey) {
+BetAreas::BetAreas(std::optional<StoredText> roundKey, QList<AreaRow> areas) : roundKey_(roundKey) {
     rows.reset(std::move(areas));
     connect(&rows, &QAbstractItemModel::dataChanged, this, &BetAreas::changed);
 }
@@ -16,11 +16,13 @@ int BetAreas::indexOf(const QString& code) const {
 }
 
 bool BetAreas::ResetAmounts(const QString& roundId) {
-    const bool same = roundKey_() == roundId;
+    const bool same = (roundKey_ ? (*roundKey_)() : lastRound_) == roundId;
     Log::info(QString("My Amount ") + (same ? "true" : "false"));
     if (!same)
         zero(true);
-    roundKey_.set(roundId);
+    if (roundKey_)
+        roundKey_->set(roundId);
+    lastRound_ = roundId;
     return same;
 }
 

@@ -26,7 +26,9 @@ class BetAreas : public QObject {
     Q_PROPERTY(int ownTotal READ ownTotal NOTIFY changed)
 
 public:
-    BetAreas(StoredText roundKey, QList<AreaRow> areas);
+    /// `roundKey` is where the room keeps the id of the last round it saw open; a room without one tells
+    /// rounds apart for as long as it is open.
+    BetAreas(std::optional<StoredText> roundKey, QList<AreaRow> areas);
 
     /// The area of a bet code, or -1.
     int indexOf(const QString& code) const;
@@ -45,5 +47,6 @@ signals:
     void changed();
 
 private:
-    StoredText roundKey_;
+    std::optional<StoredText> roundKey_;
+    QString lastRound_;
 };

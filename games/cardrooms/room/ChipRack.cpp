@@ -20,7 +20,11 @@ void ChipRack::choose(int index) {
     if (index < 0 || index >= values_.size() || !state_.enabled.value(index))
         return;
     state_.selected = index;
-    state_ = ChipRules::apply(values_, parseNumber(Configuration::GetWallet()), true, state_);
+    if (openAll_) {
+        state_.betAmount = QString::number(values_[index]);
+    } else {
+        state_ = ChipRules::apply(values_, parseNumber(Configuration::GetWallet()), true, state_);
+    }
     show(state_);
 }
 
@@ -29,6 +33,13 @@ void ChipRack::UpdateButtonInteractability(bool open) {
     if (!wallet)
         Log::warning("Invalid wallet amount.");
     state_ = ChipRules::apply(values_, wallet, open, state_);
+    show(state_);
+}
+
+void ChipRack::openAll(bool open) {
+    openAll_ = true;
+    state_.enabled = QList<bool>(values_.size(), open);
+    state_.betAmount = QString::number(values_.value(state_.selected, 0));
     show(state_);
 }
 

@@ -24,6 +24,8 @@ class ChipRack : public QObject {
     Q_INVOKABLE void choose(int index);
     /// Applies the wallet rule to the stored wallet, with betting `open` or closed.
     void UpdateButtonInteractability(bool open);
+    /// Every chip live while `open`, whatever the wallet, for a room that leaves the check to the server.
+    void openAll(bool open);
     /// Every chip dead, as when betting closes.
     void closeAll() { UpdateButtonInteractability(false); }
     int selectedValue() const { return values_.value(selected, 0); }
@@ -34,4 +36,5 @@ private:
 
     QList<int> values_;
     ChipState state_;
+    bool openAll_ = false;
 };

@@ -11,7 +11,7 @@ Item {
     // function(kind, index, x, y) giving a point of this item: the room says where its places are.
     required property var placeOf
     // A resting coin is as wide as a chip on the table.
-    readonly property real restingSize: 62
+    property real restingSize: 62
 
     Repeater {
         model: coinTable.coins.rows
