@@ -13,6 +13,7 @@ QList<SceneEntry> sceneList() {
         // Card rooms
         {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
         {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
+        {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
         {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
 
         // Wheel and dice rooms

@@ -45,40 +45,47 @@ Tappable {
         height: parent.height - area.footHeight - 72
     }
 
-    Grid {
-        x: 20
+    Column {
+        x: 16
         y: parent.height - area.footHeight + 6
-        width: parent.width - 40
-        columns: 2
-        rowSpacing: -4
+        width: parent.width - 32
+        spacing: -4
 
-        Caption {
-            width: parent.width / 2
-            text: "Total"
-            color: Theme.text
-        }
+        Repeater {
+            model: [{
+                    "caption": "Total",
+                    "name": "Total",
+                    "value": area.total,
+                    "ink": Theme.text
+                }, {
+                    "caption": area.width < 200 ? "Bet" : "Your bet",
+                    "name": "Own",
+                    "value": area.own,
+                    "ink": Theme.gold
+                }]
 
-        Label {
-            objectName: area.objectName + "Total"
-            width: parent.width / 2
-            horizontalAlignment: Text.AlignRight
-            text: area.total
-            size: Theme.tabSize
-            weight: Font.ExtraBold
-        }
+            delegate: Item {
+                required property var modelData
 
-        Caption {
-            width: parent.width / 2
-            text: "Your bet"
-            color: Theme.text
-        }
+                width: parent.width
+                height: 34
 
-        Amount {
-            objectName: area.objectName + "Own"
-            width: parent.width / 2
-            horizontalAlignment: Text.AlignRight
-            text: area.own
-            size: Theme.tabSize
+                Caption {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.caption
+                    color: Theme.text
+                }
+
+                Label {
+                    objectName: area.objectName + parent.modelData.name
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.value
+                    color: parent.modelData.ink
+                    size: Theme.tabSize
+                    weight: Font.ExtraBold
+                }
+            }
         }
     }
 }

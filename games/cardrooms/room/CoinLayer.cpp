@@ -112,13 +112,15 @@ Task<> CoinLayer::MoveAllCoinsIntoTop(Payout payout, std::function<void()> arriv
 
     const double scale = restingScale;
     for (const int id : coins)
-        fly(id, {Place::Collect}, payout.gather, scale);
+        fly(id, payout.gatherAt, payout.gather, scale);
     co_await delay(payout.gather);
-    emit coinsLanded();
+    if (payout.sounds)
+        emit coinsLanded();
     for (const int id : coins)
         fly(id, {Place::Area, payout.winningArea}, payout.drop, scale);
     co_await delay(payout.drop);
-    emit coinsLanded();
+    if (payout.sounds)
+        emit coinsLanded();
 
     int toPlayer = 0;
     const bool won = payout.playerStaked && payout.playerWon && payout.playerWon();
@@ -132,7 +134,7 @@ Task<> CoinLayer::MoveAllCoinsIntoTop(Payout payout, std::function<void()> arriv
             fly(id, {Place::Crowd}, payout.hand, scale);
         }
     }
-    if (toPlayer > 0)
+    if (toPlayer > 0 && payout.sounds)
         emit coinsLanded();
     co_await delay(payout.hand);
     for (const int id : coins)

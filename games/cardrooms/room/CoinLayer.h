@@ -61,8 +61,10 @@ public:
         /// Asked when the coins are handed out, so that a result that came meanwhile counts.
         std::function<bool()> playerWon;
         int seats = 0;
-        /// Whether the coins first thin out, and the pause at the collection point.
+        /// Whether the coins first thin out, where they gather, and whether they clink as they land.
         bool thin = true;
+        Place gatherAt{Place::Collect};
+        bool sounds = true;
         Seconds gather = 0.6s, drop = 0.6s, hand = 0.7s;
     };
     Task<> MoveAllCoinsIntoTop(Payout payout, std::function<void()> arrived = {});
