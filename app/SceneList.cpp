@@ -15,6 +15,7 @@ QList<SceneEntry> sceneList() {
         {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
         {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
         {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
+        {"SevenUpDown.trelo", "CardRooms/SevenUpDownScene", "SevenUpDown"},
 
         // Wheel and dice rooms
 
