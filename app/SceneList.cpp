@@ -16,6 +16,7 @@ QList<SceneEntry> sceneList() {
         {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
         {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
         {"SevenUpDown.trelo", "CardRooms/SevenUpDownScene", "SevenUpDown"},
+        {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
 

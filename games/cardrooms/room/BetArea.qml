@@ -34,6 +34,7 @@ Tappable {
         text: area.title
         size: Theme.titleSize
         weight: Font.ExtraBold
+        shrinks: true
     }
 
     Item {

@@ -22,6 +22,8 @@ Well {
 
     Row {
         anchors.centerIn: parent
+        width: Math.min(implicitWidth, strip.width - 40)
+        clip: true
         spacing: 10
 
         Repeater {
@@ -33,8 +35,10 @@ Well {
                 required property int index
                 required property string text
                 required property string kind
+                // A word, such as a hand's name, takes a pill in place of a bead.
+                readonly property bool word: text.length > 3
 
-                width: 40
+                width: word ? label.implicitWidth + 24 : 40
                 height: 40
 
                 Rectangle {
@@ -42,7 +46,7 @@ Well {
                     width: 48
                     height: 48
                     radius: 24
-                    visible: parent.index === 0
+                    visible: parent.index === 0 && !parent.word
                     color: "transparent"
                     border.color: Theme.gold
                     border.width: Theme.selectedBorder
@@ -50,16 +54,28 @@ Well {
 
                 Picture {
                     anchors.centerIn: parent
+                    visible: !parent.word
                     name: "rooms/bead-" + parent.kind
                 }
 
+                Rectangle {
+                    anchors.fill: parent
+                    visible: parent.word
+                    radius: height / 2
+                    color: Theme.indigo
+                    border.color: parent.index === 0 ? Theme.gold : Theme.fieldLine
+                    border.width: parent.index === 0 ? Theme.selectedBorder : 1.5
+                }
+
                 Label {
+                    id: label
+
                     anchors.centerIn: parent
                     text: parent.text
                     size: Theme.captionSize
                     weight: Font.ExtraBold
-                    shrinks: true
-                    width: 36
+                    shrinks: !parent.word
+                    width: parent.word ? implicitWidth : 36
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
