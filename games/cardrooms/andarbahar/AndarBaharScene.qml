@@ -1,4 +1,5 @@
 // The Andar Bahar room: the main card and the two lanes of dealt cards above the Andar and Bahar areas.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -34,6 +35,9 @@ Scene {
         id: table
 
         anchors.fill: scene.safe
+
+        // Room in a lane of 610 for the longest deal: its cards overlap more as the lane fills.
+        readonly property real laneStep: (610 - 74 - 64) / 24
 
         HistoryBeads {
             x: 302
@@ -95,8 +99,6 @@ Scene {
             delegate: Item {
                 required property int index
                 required property var modelData
-                // Room for the longest deal: its cards overlap more as the lane fills.
-                readonly property real step: (width - 74 - 64) / 24
 
                 x: 300
                 y: 124 + index * 88
@@ -132,7 +134,7 @@ Scene {
                 required property string code
                 required property int side
                 readonly property Item lane: lanes.itemAt(side)
-                readonly property real restX: lane ? lane.x + 78 + Math.floor(index / 2) * lane.step : 0
+                readonly property real restX: lane ? lane.x + 78 + Math.floor(index / 2) * table.laneStep : 0
                 readonly property real restY: lane ? lane.y + 8 : 0
 
                 width: 50
@@ -194,7 +196,7 @@ Scene {
 
             Label {
                 anchors.centerIn: parent
-                text: room.chips.enabled.indexOf(true) >= 0 ? "Place your bets" : "Bets closed"
+                text: room.chips.live ? "Place your bets" : "Bets closed"
                 color: Theme.gold
                 size: Theme.captionSize
                 weight: Font.Bold
@@ -237,19 +239,11 @@ Scene {
         RoomCoins {
             anchors.fill: parent
             coins: room.coins
-            placeOf: function (kind, index, x, y) {
-                if (kind === 0)
-                    return footer.mapToItem(table, footer.seatPoint);
-                if (kind === 1)
-                    return seats.pointOf(index, table);
-                if (kind === 2)
-                    return crowd.mapToItem(table, crowd.width / 2, crowd.height / 2);
-                if (kind === 3) {
-                    const area = areas.itemAt(index);
-                    return area ? area.pile.mapToItem(table, x * area.pile.width, y * area.pile.height) : Qt.point(0, 0);
-                }
-                return timer.mapToItem(table, timer.width / 2, timer.height / 2);
-            }
+            ownPlace: footer.seat
+            areas: areas
+            seats: seats
+            crowdPlace: crowd
+            collectPlace: timer
         }
 
         RoomBanner {

@@ -1,5 +1,6 @@
 // The Andar Bahar Plus room: the main card's reel between the Andar and Bahar cards, over two side areas,
 // thirteen ranks, and the colours, suits and rank groups.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -92,7 +93,7 @@ Scene {
             height: 120
             clip: true
 
-            property real offset: 0
+            property real offset
 
             Column {
                 y: reel.spinning ? reel.offset - 120 : 2
@@ -185,14 +186,12 @@ Scene {
         RoomCoins {
             anchors.fill: parent
             coins: room.coins
+            ownPlace: footer.seat
+            areas: areas
             restingSize: 30
-            placeOf: function (kind, index, x, y) {
-                if (kind === 3) {
-                    const area = areas.itemAt(index);
-                    return area ? area.pile.mapToItem(table, x * area.pile.width, y * area.pile.height) : Qt.point(0, 0);
-                }
-                return footer.mapToItem(table, footer.seatPoint);
-            }
+            areaSide: 10
+            areaTop: 10
+            areaBottom: 10
         }
 
         RoomBanner {

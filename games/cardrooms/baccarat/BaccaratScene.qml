@@ -1,5 +1,6 @@
 // The Baccarat room: three card places for each hand about the timer, over the pairs, Player, Tie and
 // Banker.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -164,19 +165,11 @@ Scene {
         RoomCoins {
             anchors.fill: parent
             coins: room.coins
-            placeOf: function (kind, index, x, y) {
-                if (kind === 0)
-                    return footer.mapToItem(table, footer.seatPoint);
-                if (kind === 1)
-                    return seats.pointOf(index, table);
-                if (kind === 2)
-                    return crowd.mapToItem(table, crowd.width / 2, crowd.height / 2);
-                if (kind === 3) {
-                    const area = areas.itemAt(index);
-                    return area ? area.pile.mapToItem(table, x * area.pile.width, y * area.pile.height) : Qt.point(0, 0);
-                }
-                return timer.mapToItem(table, timer.width / 2, timer.height / 2);
-            }
+            ownPlace: footer.seat
+            areas: areas
+            seats: seats
+            crowdPlace: crowd
+            collectPlace: timer
         }
 
         RoomBanner {

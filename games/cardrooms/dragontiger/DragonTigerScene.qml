@@ -1,4 +1,5 @@
 // The Dragon Tiger room: a card each for Dragon and Tiger about the timer, over three bet areas.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -140,7 +141,7 @@ Scene {
             Label {
                 objectName: "roundState"
                 anchors.centerIn: parent
-                text: room.winner >= 0 ? ["Dragon wins", "Tie", "Tiger wins"][room.winner] : room.chips.enabled.indexOf(true) >= 0 ? "Place your bets" : "Bets closed"
+                text: room.winner >= 0 ? ["Dragon wins", "Tie", "Tiger wins"][room.winner] : room.chips.live ? "Place your bets" : "Bets closed"
                 color: Theme.gold
                 size: Theme.captionSize
                 weight: Font.Bold
@@ -183,19 +184,11 @@ Scene {
         RoomCoins {
             anchors.fill: parent
             coins: room.coins
-            placeOf: function (kind, index, x, y) {
-                if (kind === 0)
-                    return footer.mapToItem(table, footer.seatPoint);
-                if (kind === 1)
-                    return seats.pointOf(index, table);
-                if (kind === 2)
-                    return crowd.mapToItem(table, crowd.width / 2, crowd.height / 2);
-                if (kind === 3) {
-                    const area = areas.itemAt(index);
-                    return area ? area.pile.mapToItem(table, x * area.pile.width, y * area.pile.height) : Qt.point(0, 0);
-                }
-                return timer.mapToItem(table, timer.width / 2, timer.height / 2);
-            }
+            ownPlace: footer.seat
+            areas: areas
+            seats: seats
+            crowdPlace: crowd
+            collectPlace: timer
         }
 
         RoomBanner {

@@ -1,4 +1,5 @@
 // The Jackpot Teen Patti room: the round's three cards beside the timer, over the six hands.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -121,7 +122,6 @@ Scene {
                     border.color: Theme.gold
                     border.width: Theme.selectedBorder
                     visible: room.putbetanim === hand.index
-                    opacity: 0
 
                     SequentialAnimation on opacity  {
                         running: room.putbetanim === hand.index

@@ -1,4 +1,5 @@
 // A bet area: its name, the coins thrown into it, the table's total and the player's own stake.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables

@@ -54,4 +54,5 @@ void ChipRack::show(const ChipState& state) {
     enabled = list;
     selected = state.selected;
     betamount = state.betAmount;
+    live = state.enabled.contains(true);
 }

@@ -15,6 +15,8 @@ class ChipRack : public QObject {
     SHOWN(int, selected, 0)
     /// The stake of a tap; "0" means no usable chip.
     SHOWN(QString, betamount, "0")
+    /// Some chip answers a tap.
+    SHOWN(bool, live, false)
 
     explicit ChipRack(QList<int> values = {10, 50, 100, 500, 1000});
 

@@ -1,4 +1,5 @@
 // The results of past rounds as beads, newest at the left and ringed in gold.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 

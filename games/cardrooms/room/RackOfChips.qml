@@ -1,5 +1,6 @@
 // The chips at the foot of a room. A chip that the wallet does not cover, or any while betting is
 // closed, is dimmed and does nothing.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables

@@ -10,8 +10,8 @@ Item {
     required property var player
     required property var chips
     required property var areas
-    // Where the player's own coins leave from and arrive at, in the footer's coordinates.
-    readonly property point seatPoint: Qt.point(own.x + 44, own.y + own.height / 2)
+    // Where the player's own coins leave from and arrive at.
+    readonly property Item seat: own
 
     width: parent.width
     height: 112

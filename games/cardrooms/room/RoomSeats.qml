@@ -1,4 +1,5 @@
 // The six seats of a room's simulated players: three down each side of the table.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {

@@ -1,4 +1,5 @@
 // The Seven Up Down room: the dice jar on its plate beside the timer, over Down, Seven and Up.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -179,17 +180,10 @@ Scene {
         RoomCoins {
             anchors.fill: parent
             coins: room.coins
-            placeOf: function (kind, index, x, y) {
-                if (kind === 1)
-                    return seats.pointOf(index, table);
-                if (kind === 2)
-                    return crowd.mapToItem(table, crowd.width / 2, crowd.height / 2);
-                if (kind === 3) {
-                    const area = areas.itemAt(index);
-                    return area ? area.pile.mapToItem(table, x * area.pile.width, y * area.pile.height) : Qt.point(0, 0);
-                }
-                return footer.mapToItem(table, footer.seatPoint);
-            }
+            ownPlace: footer.seat
+            areas: areas
+            seats: seats
+            crowdPlace: crowd
         }
 
         RoomBanner {
