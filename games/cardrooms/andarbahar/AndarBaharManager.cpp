@@ -51,7 +51,7 @@ void AndarBaharManager::Start() {
     });
     connection_.open({.timer = [this](const QString& text) { Onander_bahar_timerResponse(text); },
                       .status = [this](const QString& text) { Onander_bahar_statusResponse(text); },
-                      .disconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -195,11 +195,7 @@ Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList
     co_await delay(2s);
     banner.hide();
 
-    for (int i = 0; i < cards.size(); ++i) {
-        dealt.append({cards[i], i % 2});
-        audio().PlayCardFlipSound();
-        co_await delay(0.2s);
-    }
+    co_await MoveAllCards(cards);
 
     earlier_ = GetearlierResult(round.id);
     start(player.refresh());
@@ -215,6 +211,15 @@ Task<> AndarBaharManager::finishRound(ABGameData round, QStringList cards, QList
     areas.zero(true);
     co_await delay(2s);
     ShowLast10Win(past);
+}
+
+// Deals the cards one after the other, each in 0.2 seconds, in turn to Andar and Bahar.
+Task<> AndarBaharManager::MoveAllCards(QStringList cards) {
+    for (int i = 0; i < cards.size(); ++i) {
+        dealt.append({cards[i], i % 2});
+        audio().PlayCardFlipSound();
+        co_await delay(0.2s);
+    }
 }
 
 Task<> AndarBaharManager::blink(int area) {

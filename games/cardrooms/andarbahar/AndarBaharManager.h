@@ -70,6 +70,7 @@ private:
     void tapArea(int area);
     Task<> PlaceBet(int area, int amount, QString roundId);
     Task<> finishRound(ABGameData round, QStringList cards, QList<LastWinning> past);
+    Task<> MoveAllCards(QStringList cards);
     Task<> blink(int area);
     Task<> GetearlierResult(QString roundId);
     Task<> GetResult(QString roundId);

@@ -42,8 +42,10 @@ void AndarBaharPlusManager::Start() {
     timerFillController.SetTimer(TimerFillController::totalTime);
     coins.thrownScale = 24;
     coins.restingScale = 23;
+    Log::info("RES_CHECK Socket URL Andar bahar+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { Onandar_bahar_plus_timerResponse(text); },
-                      .status = [this](const QString& text) { Onander_bahar_plus_statusResponse(text); }});
+                      .status = [this](const QString& text) { Onander_bahar_plus_statusResponse(text); },
+                      .OnConnected = [] { Log::info("RES_CHECK EMIT-ander_bahar_plus_timer "); }});
     player.showStored();
     // Shown as stored, without formatting, until a bet's reply.
     player.wallet = Configuration::GetWallet();
@@ -196,6 +198,7 @@ Task<> AndarBaharPlusManager::PlaceBet(QString code, int amount, QString roundId
 Task<> AndarBaharPlusManager::GetResult(QString roundId) {
     Log::info("RES_Check + API-Call + Andar bahar Result");
     Log::info("user " + Configuration::GetId() + " game " + roundId);
+    Log::info("RES_Check + URL + " + QString(AndarBaharConfig::andarbaharPlusResult));
     const auto reply = co_await APIManager::Instance->Post<AndarBaharBetResult>(
         AndarBaharConfig::andarbaharPlusResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Res_Value + Result: " + reply.message);

@@ -128,7 +128,7 @@ Scene {
             objectName: "roundState"
             anchors.horizontalCenter: reel.horizontalCenter
             y: 256
-            text: room.showwaitanim && !room.StartGame ? "Wait for the next round" : "Main card"
+            text: room.showwaitanim && !room.StartGame ? "wait for next round" : "Main card"
             color: Theme.gold
         }
 

@@ -48,7 +48,7 @@ void BaccaratManager::Start() {
     });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
-                      .disconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -156,7 +156,11 @@ Task<> BaccaratManager::PlaceBet(QString code, int amount, QString roundId) {
     if (Configuration::getbacid() == roundId) {
         areas.addOwn(area, amount);
         areas.raise(area, amount);
+        if (code == "3")
+            Log::info("my bet " + QString::number(areas.rows[area].own));
     }
+    Log::info("Check Coins " + QString::number(amount));
+    Log::info("userprofile ");
     audio().PlayCoinDrop();
     coins.throwCoin(amount, {Place::Own}, {Place::Area, area});
     Log::info("PutbetSuccess:");
@@ -222,7 +226,12 @@ Task<> BaccaratManager::GetResult(QString roundId, int winningArea, bool staked)
         audio().PlayLoseSound();
     if (!verdict.toast.isEmpty())
         CommonUtil::ShowToast(verdict.toast);
-    const bool won = verdict.kind == Verdict::Won;
+    CoinAnim(winningArea, staked, verdict.kind == Verdict::Won);
+}
+
+// The coins go first to the winning area, then to the player when the player won, or to the seats.
+void BaccaratManager::CoinAnim(int winningArea, bool staked, bool won) {
+    Log::info("Finded Colider NAME::" + areas.rows[winningArea].title);
     settling_ = coins.MoveAllCoinsIntoTop({.winningArea = winningArea,
                                            .playerStaked = staked,
                                            .playerWon = [won] { return won; },

@@ -66,6 +66,7 @@ private:
     Task<> stopSequence(BacGameData round, QStringList cards, QList<BacLastWinning> past);
     Task<> HighlightWinning(QSet<int> areas);
     Task<> GetResult(QString roundId, int winningArea, bool staked);
+    void CoinAnim(int winningArea, bool staked, bool won);
     void ShowLast10Win(const QList<BacLastWinning>& past);
 
     RoomConnection connection_{"/baccarat", "baccarat", true};

@@ -47,7 +47,8 @@ void DragonTigerManager::Start() {
     });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
-                      .disconnected = [] { AudioManager::StopAudio(); }});
+                      .OnConnected = [this] { Log::info("Connect : " + connection_.id()); },
+                      .OnDisconnected = [] { AudioManager::StopAudio(); }});
     chips.UpdateButtonInteractability(false);
 }
 

@@ -36,7 +36,7 @@ void JPTSocketManager::Start() {
     player.showStored();
     connection_.open({.timer = [this](const QString& text) { On_jack_pot_timerResponse(text); },
                       .status = [this](const QString& text) { OnJackpot_TeenPatti_statusResponse(text); },
-                      .connected = [] { Log::info("jackpot_timer EMIT-jackpot_timer "); }});
+                      .OnConnected = [] { Log::info("jackpot_timer EMIT-jackpot_timer "); }});
     chips.UpdateButtonInteractability(false);
     chips.choose(0);
 }

@@ -2,9 +2,10 @@
 
 #include "core/Configuration.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 
 RoomConnection::RoomConnection(QString name, QString prefix, bool opens)
-    : name_(std::move(name)), prefix_(std::move(prefix)), opens_(opens) {}
+    : CustomNamespace(std::move(name)), prefix_(std::move(prefix)), opens_(opens) {}
 
 void RoomConnection::open(Handlers handlers) {
     handlers_ = std::move(handlers);
@@ -14,21 +15,26 @@ void RoomConnection::open(Handlers handlers) {
 void RoomConnection::reopen() {
     close();
     const QString address = Configuration::deployment().BaseSocketUrl;
-    Log::info("RES_CHECK Socket URL " + address + name_);
-    socket_ = Sockets::Instance->open(address, name_);
+    Log::info("RES_CHECK Socket URL " + address + CustomNamespace);
+    socket_ = Sockets::Instance->open(address, CustomNamespace);
     Socket& socket = *socket_;
     socket.onConnect([this] {
         Log::info("RES_CHECK On - Connected + " + (socket_ ? socket_->id() : QString()));
-        if (handlers_.connected)
-            handlers_.connected();
+        if (handlers_.OnConnected)
+            handlers_.OnConnected();
         if (opens_)
             GetTimer();
     });
     socket.onDisconnect([this] {
-        if (handlers_.disconnected)
-            handlers_.disconnected();
+        if (handlers_.OnDisconnected)
+            handlers_.OnDisconnected();
     });
     socket.on(timerEvent(), [this](const QString& text) {
+        // The seconds left come as a whole number; anything else would show on the timer.
+        if (!parseInt(text)) {
+            Log::warning("Skipped a " + timerEvent() + " event that is no number: " + text);
+            return;
+        }
         if (handlers_.timer)
             handlers_.timer(text);
     });

@@ -10,7 +10,7 @@ class RoomConnection {
 public:
     struct Handlers {
         std::function<void(const QString&)> timer, status;
-        std::function<void()> connected, disconnected;
+        std::function<void()> OnConnected, OnDisconnected;
     };
 
     /// `prefix` names the events: "<prefix>_timer" and "<prefix>_status". `opens` says whether the room
@@ -26,12 +26,14 @@ public:
     void GetTimer();
 
     bool isOpen() const { return socket_ != nullptr; }
-    const QString& name() const { return name_; }
+    const QString& name() const { return CustomNamespace; }
+    /// The id that the server gave the link; empty before it connects.
+    QString id() const { return socket_ ? socket_->id() : QString(); }
     QString timerEvent() const { return prefix_ + "_timer"; }
     QString statusEvent() const { return prefix_ + "_status"; }
 
 private:
-    QString name_, prefix_;
+    QString CustomNamespace, prefix_;
     bool opens_;
     Handlers handlers_;
     std::unique_ptr<Socket> socket_;

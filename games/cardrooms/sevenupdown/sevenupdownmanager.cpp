@@ -56,9 +56,10 @@ void sevenupdownmanager::Start() {
     });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
-                      .connected =
+                      .OnConnected =
                           [] {
                               // The server pushes this room's events unasked.
+                              Log::info("RES_Check Connect : ");
                               Log::info("RES_CHECK");
                               Log::info("RES_VALUE EMIT-roulette_timer ");
                           }});
@@ -141,6 +142,13 @@ Task<> sevenupdownmanager::PlaceBet(QString code, int amount, QString roundId) {
     }
     if (reply.code != Success)
         co_return;
+    HandleBetPlacement(code, amount, roundId);
+    player.storeWallet(reply.wallet);
+    chips.UpdateButtonInteractability(gamestart_);
+}
+
+// A bet that the server took: its coin flies and its stake counts.
+void sevenupdownmanager::HandleBetPlacement(const QString& code, int amount, const QString& roundId) {
     const int area = areas.indexOf(code);
     audio().PlayCoinDrop();
     coins.throwCoin(amount, {Place::Own}, {Place::Area, area});
@@ -148,8 +156,6 @@ Task<> sevenupdownmanager::PlaceBet(QString code, int amount, QString roundId) {
         areas.addOwn(area, amount);
         areas.raise(area, amount);
     }
-    player.storeWallet(reply.wallet);
-    chips.UpdateButtonInteractability(gamestart_);
 }
 
 // Takes the closing snapshot by value: the next round's snapshots arrive while the dice roll.

@@ -62,6 +62,7 @@ public:
 private:
     void HandleBetClick(const QString& code);
     Task<> PlaceBet(QString code, int amount, QString roundId);
+    void HandleBetPlacement(const QString& code, int amount, const QString& roundId);
     Task<> endgame(sevenupdownGameData round, QList<sevenupdownGameCard> cards);
     Task<> animatedice(QString roundId, int total);
     Task<> win(QString roundId, QString winning, int total);

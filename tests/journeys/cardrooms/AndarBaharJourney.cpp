@@ -96,6 +96,21 @@ TEST_F(AndarBahar, AResumeMidRoundKeepsOneConnectionAndTheStake) {
     EXPECT_TRUE(toasts.filter("winning: ").isEmpty());
 }
 
+TEST_F(AndarBahar, MalformedAndLateEventsAreLoggedAndSkipped) {
+    enter();
+    sandbox.push("/ander_bahar", "ander_bahar_status", "not a snapshot");
+    sandbox.push("/ander_bahar", "ander_bahar_status", QString(R"({"game_data":[]})"));
+    sandbox.push("/ander_bahar", "ander_bahar_timer", QJsonObject{{"seconds", 3}});
+    advance(1.5s);
+    EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
+    EXPECT_TRUE(log.has("Skipped a ander_bahar_timer event that is no number"));
+    EXPECT_FALSE(textOf("timerText").contains("seconds"));
+    tap("chip10");
+    tap("bahar");
+    waitFor("the bet", [&] { return textOf("baharOwn") == "10"; });
+    EXPECT_EQ(shownWallet(), sandbox.wallet(player));
+}
+
 TEST_F(AndarBahar, LeavingClosesTheRoomsConnection) {
     enter();
     tap("back");
