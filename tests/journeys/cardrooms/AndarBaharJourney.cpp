@@ -49,6 +49,17 @@ TEST_F(AndarBahar, AWonAndThenALostRoundLeaveTheWalletAsTheLedgerHasIt) {
     waitFor("the wallet", [&] { return shownWallet() == sandbox.wallet(player); });
     EXPECT_EQ(sandbox.wallet(player), "1130.00");
     picture("lost");
+
+    tap("statistics");
+    waitForItem("statisticsPanelClose");
+    // Two of the rounds so far went to Andar, out of the server's twenty.
+    const double andar = textOf("andarShare").chopped(1).toDouble();
+    EXPECT_GE(andar, 10);
+    EXPECT_EQ(andar + textOf("baharShare").chopped(1).toDouble(), 100);
+    advance(0.5s);
+    picture("statistics");
+    tap("statisticsPanelClose");
+    waitUntilGone("statisticsPanelClose");
 }
 
 TEST_F(AndarBahar, ALowWalletStakesNothing) {
