@@ -37,6 +37,10 @@ void JPTSocketManager::Start() {
     connection_.open({.timer = [this](const QString& text) { On_jack_pot_timerResponse(text); },
                       .status = [this](const QString& text) { OnJackpot_TeenPatti_statusResponse(text); },
                       .OnConnected = [] { Log::info("jackpot_timer EMIT-jackpot_timer "); }});
+    connect(&chips, &ChipRack::chosen, this, [](int) {
+        Log::info("RES_Check + PArticle called");
+        Log::info("RES_Check + Play");
+    });
     chips.UpdateButtonInteractability(false);
     chips.choose(0);
 }

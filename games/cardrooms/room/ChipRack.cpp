@@ -19,6 +19,7 @@ QVariantList ChipRack::valueList() const {
 void ChipRack::choose(int index) {
     if (index < 0 || index >= values_.size() || !state_.enabled.value(index))
         return;
+    Log::info("Particle num " + QString::number(index));
     state_.selected = index;
     if (openAll_) {
         state_.betAmount = QString::number(values_[index]);
@@ -26,6 +27,7 @@ void ChipRack::choose(int index) {
         state_ = ChipRules::apply(values_, parseNumber(Configuration::GetWallet()), true, state_);
     }
     show(state_);
+    emit chosen(index);
 }
 
 void ChipRack::UpdateButtonInteractability(bool open) {

@@ -33,6 +33,10 @@ class ChipRack : public QObject {
     int selectedValue() const { return values_.value(selected, 0); }
     bool anyLive() const;
 
+signals:
+    /// The player chose a chip.
+    void chosen(int index);
+
 private:
     void show(const ChipState& state);
 
