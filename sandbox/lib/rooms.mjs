@@ -8,6 +8,21 @@ import { Refusal } from './refusal.mjs';
 
 const HISTORY_KEPT = 20;
 const SEATS = 6;
+// The simulated players are shown, never paid: they are rows of the snapshot, not accounts.
+const BOT_NAMES = [
+  'Aarav',
+  'Meera',
+  'Kabir',
+  'Ananya',
+  'Rohan',
+  'Isha',
+  'Vikram',
+  'Priya',
+  'Arjun',
+  'Diya',
+  'Farhan',
+  'Kavya',
+];
 
 /**
  * `game` holds: `namespace`, `prefix` (of the timer and status events), `openSeconds`, `pause(round)` in
@@ -21,7 +36,15 @@ export function timedRoom(sandbox, game) {
   const room = namespace(game.namespace);
   const luck = random.fork(game.prefix);
   const listeners = `${game.prefix}:listeners`;
-  const bots = accounts.computers(SEATS);
+  const first = luck.int(0, BOT_NAMES.length - 1);
+  const bots = Array.from({ length: SEATS }, (_, seat) => ({
+    id: String(9001 + seat),
+    name: BOT_NAMES[(first + seat) % BOT_NAMES.length],
+    avatar: accounts.avatars[(first + seat) % Math.max(1, accounts.avatars.length)] ?? '',
+    coin: (luck.int(200, 5000) * 10).toFixed(2),
+    mobile: `98${String(first * 100 + seat).padStart(8, '0')}`,
+    added_date: clock.text(),
+  }));
   const past = [];
   const results = new Map(); // round id -> player id -> { bet, win }
   let nextId = 1;
@@ -32,11 +55,11 @@ export function timedRoom(sandbox, game) {
     id: bot.id,
     name: bot.name,
     gender: 'm',
-    coin: rupees(ledger.balance(bot)),
-    avatar: bot.profile_pic,
-    mobile: bot.mobile || `98${bot.id.padStart(8, '0')}`,
+    coin: bot.coin,
+    avatar: bot.avatar,
+    mobile: bot.mobile,
     added_date: bot.added_date,
-    updated_date: bot.updated_date,
+    updated_date: bot.added_date,
     isDeleted: '0',
   });
 
