@@ -6,14 +6,10 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/platform/Device.h"
+#include "games/cardrooms/andarbahar/AndarBaharConfig.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
 #include "uikit/navigation/SceneLoader.h"
-
-namespace AndarBaharConfig {
-constexpr Address AndarBaharPutBet = Configuration::liveTable("api/AnderBahar/place_bet");
-constexpr Address andarbaharResult = Configuration::administration("/api/AnderBahar/get_result");
-} // namespace AndarBaharConfig
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "games/cardrooms/andarbahar/AndarBaharConfig.h"
 #include "games/cardrooms/andarbaharplus/AndarBaharPlusRecords.h"
 #include "games/cardrooms/andarbaharplus/TimerFillController.h"
 #include "games/cardrooms/room/Banner.h"
@@ -10,11 +11,6 @@
 #include "games/cardrooms/room/HistoryStrip.h"
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
-
-namespace AndarBaharConfig {
-constexpr Address AndarBaharPlusPutBet = Configuration::administration("/api/AnderBaharPlus/place_bet");
-constexpr Address andarbaharPlusResult = Configuration::administration("/api/AnderBaharPlus/get_result");
-} // namespace AndarBaharConfig
 
 /// The Andar Bahar Plus room: Andar Bahar with side bets on the winning card's rank, colour, suit and
 /// rank group. Its main card spins in a reel, every winning area blinks at once, and it seats no
