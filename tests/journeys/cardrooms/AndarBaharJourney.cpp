@@ -122,6 +122,24 @@ TEST_F(AndarBahar, MalformedAndLateEventsAreLoggedAndSkipped) {
     EXPECT_EQ(shownWallet(), sandbox.wallet(player));
 }
 
+TEST_F(AndarBahar, AResultThatComesLateIsShownWithoutHoldingUpTheNextRound) {
+    enter();
+    sandbox.nextOutcome("ander_bahar", "1");
+    tap("chip10");
+    tap("bahar");
+    waitFor("the bet", [&] { return textOf("baharOwn") == "10"; });
+    sandbox.hold("api/AnderBahar/get_result", Sandbox::always);
+    waitForText("STOP BET");
+    waitForOpenRound();
+    tap("andar");
+    waitFor("the next bet", [&] { return textOf("andarOwn") == "10"; });
+    EXPECT_TRUE(toasts.filter("You Won").isEmpty());
+    sandbox.release();
+    sandbox.mend();
+    EXPECT_EQ(waitForToast("congratulation!! You Won "), "congratulation!! You Won 20");
+    EXPECT_EQ(textOf("andarOwn"), "10");
+}
+
 TEST_F(AndarBahar, LeavingClosesTheRoomsConnection) {
     enter();
     tap("back");
