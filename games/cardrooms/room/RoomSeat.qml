@@ -6,6 +6,7 @@ Plate {
     id: seat
 
     required property string name
+    required property string coin
     required property var picture
     required property bool taken
 
@@ -31,12 +32,23 @@ Plate {
 
     Label {
         x: 8
-        y: 84
+        y: seat.coin !== "" ? 76 : 84
         width: parent.width - 16
         horizontalAlignment: Text.AlignHCenter
         text: seat.taken ? seat.name : "Empty"
         color: seat.taken ? Theme.text : Theme.muted
         weight: Font.DemiBold
         shrinks: true
+    }
+
+    Amount {
+        objectName: seat.objectName + "Coin"
+        x: 8
+        y: 98
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        visible: seat.taken && seat.coin !== ""
+        text: seat.coin
+        size: Theme.captionSize
     }
 }

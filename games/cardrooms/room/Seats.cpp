@@ -9,8 +9,13 @@ Seats::Seats(int count) : avatars_(count), fetching_(count) {
 void Seats::update(const QList<BotUser>& players) {
     for (int seat = 0; seat < rows.size() && seat < players.size(); ++seat) {
         const BotUser& player = players[seat];
-        if (rows[seat].name != player.name)
-            rows.edit(seat, [&](BotsUser& row) { row.name = player.name; });
+        const QString coin = withCoins ? player.coin : QString();
+        if (rows[seat].name != player.name || rows[seat].coin != coin) {
+            rows.edit(seat, [&](BotsUser& row) {
+                row.name = player.name;
+                row.coin = coin;
+            });
+        }
         if (avatars_[seat] != player.avatar) {
             avatars_[seat] = player.avatar;
             fetching_[seat] = fetch(seat, player.avatar);

@@ -8,10 +8,12 @@
 
 struct BotsUser {
     QString name;
+    /// The player's coins, for a room that shows them; "" for one that does not.
+    QString coin;
     QImage picture;
     /// Someone sits here; an empty seat shows its place only.
     bool taken = false;
-    RECORD(name, picture, taken)
+    RECORD(name, coin, picture, taken)
 };
 
 /// The simulated players around a room. A picture is fetched when a seat's player changes, not with
@@ -23,6 +25,9 @@ class Seats : public Behaviour {
 
 public:
     explicit Seats(int count = 6);
+
+    /// Whether the seats show their players' coins, as some rooms do.
+    bool withCoins = false;
 
     /// Names the players of a snapshot, seat by seat; seats beyond them stay as they are.
     void update(const QList<BotUser>& players);

@@ -37,6 +37,25 @@ TEST(AndarBaharPlusRules, AnAreasNameGivesItsCode) {
     EXPECT_EQ(AndarBaharPlusRules::GetCardValue("joker"), std::nullopt);
 }
 
+TEST_F(AndarBaharPlus, TheRingBlinksRedInTheLastFiveSecondsOnly) {
+    TimerFillController& ring = room.timerFillController;
+    ring.SetTimer(12);
+    EXPECT_DOUBLE_EQ(ring.fill, 12.0 / 15);
+    EXPECT_FALSE(ring.red);
+    ring.SetTimer(5);
+    EXPECT_TRUE(ring.red);
+    clock.advance(0.6s);
+    EXPECT_FALSE(ring.red);
+    ring.SetTimer(4);
+    clock.advance(0.5s);
+    EXPECT_TRUE(ring.red);
+    ring.SetTimer(15);
+    EXPECT_FALSE(ring.red);
+    EXPECT_DOUBLE_EQ(ring.fill, 1);
+    ring.SetTimer(40);
+    EXPECT_DOUBLE_EQ(ring.fill, 1);
+}
+
 TEST_F(AndarBaharPlus, AnOpenSnapshotOpensTheRoundBeforeAnyTimer) {
     sockets.receive("ander_bahar_plus_status", snapshot("8", "0"));
     room.OnBetButtonClick("heart");
