@@ -1,4 +1,4 @@
-// The Andar Bahar Plus room: the Andar Bahar medallions and shoe.
+// The Andar Bahar Plus room: the medallions of Andar Bahar.
 import { sides } from './AndarBahar.mjs';
 
 export default { pictures: sides };
