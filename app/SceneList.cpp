@@ -12,6 +12,12 @@ QList<SceneEntry> sceneList() {
         {"Aviator.trelo", "Crash/CrashScene", "Aviator"},
 
         // Card rooms
+        {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
+        {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
+        {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
+        {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
+        {"SevenUpDown.trelo", "CardRooms/SevenUpDownScene", "SevenUpDown"},
+        {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
 
