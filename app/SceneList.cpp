@@ -19,6 +19,7 @@ QList<SceneEntry> sceneList() {
         // Roulette
 
         // Slot
+        {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
 

@@ -1,0 +1,468 @@
+// The slot machine: a lit cabinet with five reels, the server's countdown, the line bet and the bet button.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Parlour.Core
+import Parlour.Kit
+import Parlour.Tables
+import Parlour.Slot
+
+Scene {
+    id: scene
+
+    readonly property SlotController machine: manager.slotController
+    readonly property SlotControls controls: manager.slotControls
+    readonly property var lineColours: ["#FFD666", "#6CF0A8", "#FF8FA3", "#7FC8FF", "#C89BFF",
+                                        "#FFB35C", "#5CE1E6", "#FF6FD8", "#B8F35C", "#FFFFFF"]
+
+    objectName: "slotScene"
+
+    SlotManager {
+        id: manager
+    }
+
+    TableHeader {
+        id: header
+
+        title: "Slots"
+        soundToggles: false
+        onBackClicked: manager.leave()
+
+        WalletPill {
+            objectName: "wallet"
+            text: manager.UserWalletText
+            Accessible.name: "Wallet " + manager.UserWalletText
+        }
+
+        RoundButton {
+            objectName: "payTableButton"
+            glyph: "info"
+            text: "Pay table"
+            onClicked: payTable.shown = true
+        }
+
+        RoundButton {
+            objectName: "soundToggle"
+            glyph: AudioManager.soundOn ? "sound" : "sound-off"
+            text: AudioManager.soundOn ? "Turn sound off" : "Turn sound on"
+            onClicked: manager.OnSoundToggleChanged(!AudioManager.soundOn)
+        }
+
+        RoundButton {
+            objectName: "musicToggle"
+            glyph: AudioManager.musicOn ? "music" : "music-off"
+            text: AudioManager.musicOn ? "Turn music off" : "Turn music on"
+            onClicked: manager.OnMusicToggleChanged(!AudioManager.musicOn)
+        }
+    }
+
+    TimerRing {
+        id: timer
+
+        objectName: "timer"
+        x: (scene.width - width) / 2
+        y: 8
+        size: 88
+        text: manager.timertext
+        value: Math.max(0, Math.min(1, Number(manager.timertext) / 20))
+        urgent: Number(manager.timertext) <= 3
+        Accessible.name: "Seconds left " + manager.timertext
+
+        SequentialAnimation on scale {
+            running: manager.timerPulsing
+            loops: Animation.Infinite
+            alwaysRunToEnd: true
+            NumberAnimation { to: 1.2; duration: 500; easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    Item {
+        id: cabinet
+
+        parent: scene.safe
+        x: (parent.width - width) / 2
+        y: 106
+        width: 920
+        height: 470
+
+        Picture {
+            anchors.fill: parent
+            anchors.margins: -40
+            name: "Slot/cabinet"
+            fillMode: Image.Stretch
+        }
+
+        Item {
+            id: reelWindow
+
+            readonly property real reelWidth: 148
+            readonly property real gap: 12
+            readonly property real rowHeight: height / 3
+
+            function cellCentre(row: int, reel: int): point {
+                return Qt.point(reel * (reelWidth + gap) + reelWidth / 2, row * rowHeight + rowHeight / 2);
+            }
+
+            x: 66
+            y: 58
+            width: 5 * reelWidth + 4 * gap
+            height: 354
+
+            Repeater {
+                model: scene.machine.slotGroupsBeh
+
+                SlotReel {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "reel" + index
+                    x: index * (reelWindow.reelWidth + reelWindow.gap)
+                    width: reelWindow.reelWidth
+                    height: reelWindow.height
+                    reel: modelData
+                    column: index
+                    columns: 5
+                    sprites: scene.machine.iconSprites
+                    board: scene.machine.winBoard
+                }
+            }
+
+            Repeater {
+                model: 15
+
+                WinCell {
+                    required property int index
+                    readonly property int row: Math.floor(index / 5)
+                    readonly property int reel: index % 5
+                    readonly property var board: scene.machine.winBoard
+
+                    x: reel * (reelWindow.reelWidth + reelWindow.gap) + reelWindow.reelWidth * 0.05
+                    y: row * reelWindow.rowHeight
+                    width: reelWindow.reelWidth * 0.9
+                    height: reelWindow.rowHeight
+                    kind: board.kinds[index] ?? 0
+                    count: board.counts[index] ?? 1
+                    order: board.orders[index] ?? 0
+                    particles: board.particles[index] === true
+                    sprite: board.runs[index] >= 0 ? scene.machine.iconSprites[scene.machine.slotGroupsBeh[reel].symbolAt(row)] ?? "" : ""
+                    run: board.runs[index] ?? 0
+                }
+            }
+
+            // The machine's own pay lines, as the player has chosen them.
+            Repeater {
+                model: scene.machine.linesController.lines
+
+                PayLineView {
+                    required property int index
+                    required property int number
+                    required property var rows
+                    required property bool shown
+                    required property bool flashing
+                    required property int dotsLit
+
+                    anchors.fill: parent
+                    visible: shown
+                    renderer: scene.machine.linesController.renderer
+                    colour: scene.lineColours[index % scene.lineColours.length]
+                    flashing: flashing
+                    dotsLit: dotsLit
+                    dotCount: scene.machine.linesController.dotCount
+                    points: rows.map((row, reel) => reelWindow.cellCentre(row, reel))
+                }
+            }
+
+            // The lines that the server says won.
+            Repeater {
+                model: scene.machine.payLines
+
+                PayLineView {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "serverLine" + index
+                    anchors.fill: parent
+                    visible: manager.Lines[index] === true
+                    renderer: "gradient"
+                    colour: "#FFCF4D"
+                    thickness: 9
+                    flashing: true
+                    points: modelData.map((row, reel) => reelWindow.cellCentre(row, reel))
+                    Accessible.name: "Winning line " + (index + 1)
+                }
+            }
+        }
+
+        // Line buttons, five at each side of the window.
+        Repeater {
+            model: scene.machine.linesController.lines
+
+            Tappable {
+                id: lineButton
+
+                required property int index
+                required property int number
+                required property bool selected
+
+                objectName: "lineButton" + number
+                x: index < 5 ? -64 : cabinet.width + 8
+                y: 66 + (index % 5) * 70
+                width: 56
+                height: 56
+                enabled: scene.machine.linesController.buttonsActive
+                text: "Line " + number
+                onClicked: scene.machine.linesController.LineButton(number)
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    scale: lineButton.down ? 0.9 : 1
+                    color: lineButton.selected ? scene.lineColours[lineButton.index] : Theme.barBottom
+                    border.color: Theme.gold
+                    border.width: Theme.border
+                    opacity: lineButton.enabled ? 1 : Theme.disabledOpacity
+
+                    Label {
+                        anchors.centerIn: parent
+                        text: lineButton.number
+                        size: Theme.bodySize
+                        weight: Font.ExtraBold
+                        color: lineButton.selected ? Theme.inkOnGold : Theme.text
+                        Accessible.ignored: true
+                    }
+                }
+            }
+        }
+
+        // "Place BET", which drops in at each round's opening.
+        Picture {
+            id: banner
+
+            objectName: "banner"
+            x: (parent.width - width) / 2
+            y: manager.showstop === 1 ? 190 : -200
+            width: 460
+            height: 92
+            visible: manager.showstop !== 0
+            name: "Slot/marquee"
+            fillMode: Image.Stretch
+
+            Behavior on y {
+                NumberAnimation {
+                    duration: 800
+                    easing.type: manager.showstop === 1 ? Easing.OutBounce : Easing.InBack
+                }
+            }
+
+            Title {
+                anchors.centerIn: parent
+                text: manager.stoptext
+                size: Theme.titleSize
+            }
+        }
+
+        // The round's result, until the next round opens.
+        Item {
+            id: result
+
+            objectName: manager.WinPopup ? "winPopup" : "losePopup"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 150
+            width: 520
+            height: 170
+            visible: manager.WinPopup || manager.LosePopup
+            scale: visible ? 1 : 0
+
+            Behavior on scale {
+                NumberAnimation {
+                    duration: manager.WinPopup ? 600 : 800
+                    easing.type: manager.WinPopup ? Easing.OutBack : Easing.OutQuad
+                }
+            }
+
+            Picture {
+                anchors.centerIn: parent
+                width: 520
+                height: 520
+                name: "Slot/rays"
+                visible: manager.WinAnimation
+
+                RotationAnimation on rotation {
+                    from: 0
+                    to: 360
+                    duration: 12000
+                    loops: Animation.Infinite
+                    running: manager.WinAnimation && result.visible
+                }
+            }
+
+            Panel {
+                anchors.fill: parent
+                trimmed: true
+
+                Column {
+                    anchors.centerIn: parent
+                    spacing: 2
+
+                    Title {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: manager.WinPopup ? "You Won" : "No Win"
+                        size: Theme.titleSize
+                    }
+
+                    Amount {
+                        objectName: "winPopupAmount"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: manager.WinPopup
+                        text: "₹" + manager.winPopupText
+                        size: Theme.totalSize
+                        color: Theme.win
+                    }
+
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        visible: manager.LosePopup
+                        text: "Better luck next time"
+                        color: Theme.muted
+                    }
+                }
+            }
+        }
+    }
+
+    // The bar under the cabinet: line bet, stake and win, and the bet button.
+    Row {
+        parent: scene.safe
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 596
+        spacing: Theme.gap
+
+        Plate {
+            width: 330
+            height: Theme.primaryTarget + 8
+
+            RoundButton {
+                objectName: "lineBetMinus"
+                x: Theme.panelPadding
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "minus"
+                text: "Lower the line bet"
+                enabled: scene.controls.controlsActive && scene.controls.LineBet > scene.controls.minLineBet
+                onClicked: scene.controls.LineBetMinus_Click()
+            }
+
+            Column {
+                anchors.centerIn: parent
+
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Line bet"
+                }
+
+                Amount {
+                    objectName: "lineBet"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "₹" + scene.controls.LineBetSumText
+                    size: Theme.balanceSize
+                }
+            }
+
+            RoundButton {
+                objectName: "lineBetPlus"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.panelPadding
+                anchors.verticalCenter: parent.verticalCenter
+                glyph: "plus"
+                text: "Raise the line bet"
+                enabled: scene.controls.controlsActive
+                onClicked: scene.controls.LineBetPlus_Click()
+            }
+        }
+
+        Plate {
+            width: 200
+            height: Theme.primaryTarget + 8
+
+            Column {
+                anchors.centerIn: parent
+
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Your bet"
+                }
+
+                Amount {
+                    objectName: "stake"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: manager.BetAmount === "" ? "–" : "₹" + manager.BetAmount
+                    size: Theme.balanceSize
+                }
+            }
+        }
+
+        Plate {
+            width: 200
+            height: Theme.primaryTarget + 8
+            trimmed: manager.WinAnimation
+
+            Column {
+                anchors.centerIn: parent
+
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Win"
+                }
+
+                Amount {
+                    objectName: "win"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "₹" + manager.WinWalletText
+                    size: Theme.balanceSize
+                    color: manager.WinAnimation ? Theme.win : Theme.gold
+                }
+            }
+        }
+
+        Item {
+            width: 280
+            height: Theme.primaryTarget + 8
+
+            Picture {
+                anchors.centerIn: parent
+                width: 360
+                height: 180
+                name: "kit/halo"
+                visible: manager.BetAnimator && bet.enabled
+                opacity: 0.8
+
+                SequentialAnimation on opacity {
+                    running: manager.BetAnimator && bet.enabled
+                    loops: Animation.Infinite
+                    NumberAnimation { to: 0.3; duration: 700; easing.type: Easing.InOutSine }
+                    NumberAnimation { to: 0.8; duration: 700; easing.type: Easing.InOutSine }
+                }
+            }
+
+            Button {
+                id: bet
+
+                objectName: "betButton"
+                anchors.fill: parent
+                kind: "green"
+                text: manager.betCaption
+                detail: manager.betEnabled ? "₹" + scene.controls.LineBetSumText : ""
+                enabled: manager.betEnabled
+                onClicked: manager.PutBet()
+            }
+        }
+    }
+
+    SlotPayTable {
+        id: payTable
+
+        objectName: "payTable"
+        manager: manager
+        colours: scene.lineColours
+        onCloseRequested: shown = false
+    }
+}
