@@ -20,7 +20,7 @@ Item {
 
     opacity: flashing ? (Math.cos(phase) + 1) / 2 * 0.8 + 0.2 : 1
 
-    NumberAnimation on phase {
+    NumberAnimation on phase  {
         from: 0
         to: 2 * Math.PI
         duration: 1000
@@ -49,7 +49,9 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathPolyline { path: line.points }
+            PathPolyline {
+                path: line.points
+            }
         }
 
         ShapePath {
@@ -58,7 +60,9 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathPolyline { path: line.points }
+            PathPolyline {
+                path: line.points
+            }
         }
     }
 

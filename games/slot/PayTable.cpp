@@ -90,7 +90,8 @@ void WinController::SearchWinSymbols(const SymbolWindow& window) {
     if (useScatter) {
         for (const ScatterPay& pay : scatterPayTable) {
             if (pay.scattersCount > 0 && pay.scattersCount == scatterWinSymbols.size())
-                scatterWin = WinData{scatterWinSymbols, pay.freeSpins, pay.pay, pay.payMult, pay.freeSpinsMult};
+                scatterWin =
+                    WinData{scatterWinSymbols, pay.freeSpins, pay.pay, pay.payMult, pay.freeSpinsMult};
         }
     }
     if (!scatterWin)
@@ -119,12 +120,15 @@ JackPotType WinController::findJackPot(const SymbolWindow& window) {
             if (cells.size() > tiles.size())
                 tiles = cells;
         }
-    } else if (const auto entry = std::ranges::find(counts, jackpots.jp_symb_id, &std::pair<int, QList<int>>::first);
+    } else if (const auto entry =
+                   std::ranges::find(counts, jackpots.jp_symb_id, &std::pair<int, QList<int>>::first);
                entry != counts.end()) {
         tiles = entry->second;
     }
 
-    const auto reaches = [&](bool used, int threshold) { return used && threshold >= 1 && tiles.size() >= threshold; };
+    const auto reaches = [&](bool used, int threshold) {
+        return used && threshold >= 1 && tiles.size() >= threshold;
+    };
     JackPotType type = JackPotType::None;
     if (reaches(jackpots.useMegaJackPot, jackpots.megaJackPotCount))
         type = JackPotType::Mega;
@@ -181,5 +185,6 @@ int WinController::GetFreeSpinsMultiplier() const {
 }
 
 int WinController::GetWinLinesCount() const {
-    return static_cast<int>(std::ranges::count_if(lines, [](const Line& line) { return line.win.has_value(); }));
+    return static_cast<int>(
+        std::ranges::count_if(lines, [](const Line& line) { return line.win.has_value(); }));
 }

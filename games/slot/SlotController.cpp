@@ -184,8 +184,8 @@ Task<> SlotController::RunSlotsAsync() {
         emit EndSpinEvent();
         emit BeginWinCalcEvent();
         for (int index = 0; index < winController.lines.size(); ++index)
-            winController.lines[index].selected = linesController.lines.has(index) &&
-                                                  linesController.lines[index].selected;
+            winController.lines[index].selected =
+                linesController.lines.has(index) && linesController.lines[index].selected;
         const SymbolWindow shown = window();
         winController.SearchWinSymbols(shown);
         bool lineWin = false, scatterWin = false;
@@ -205,7 +205,8 @@ Task<> SlotController::RunSlotsAsync() {
             WinEffectsShow(winSymbolParticles);
             co_await waitForPopUps();
 
-            jackPotWinCoins = controls && jackPotType != JackPotType::None ? controls->jackPot(jackPotType) : 0;
+            jackPotWinCoins =
+                controls && jackPotType != JackPotType::None ? controls->jackPot(jackPotType) : 0;
             if (jackPotWinCoins > 0) {
                 player.SetWinCoinsCount(jackPotWinCoins);
                 player.AddCoins(jackPotWinCoins);

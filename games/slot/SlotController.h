@@ -59,7 +59,8 @@ public:
     SlotGroupBehavior::Turn turn;
     WinLineFlashing winLineFlashing = WinLineFlashing::Sequenced;
     bool winSymbolParticles = true;
-    bool useLineBetMultiplier = true, useLineBetFreeSpinMultiplier = true, useLineBetProgressMultiplier = true;
+    bool useLineBetMultiplier = true, useLineBetFreeSpinMultiplier = true,
+         useLineBetProgressMultiplier = true;
     bool useBigWin = false;
 
     JackPotRules jackpotRules;

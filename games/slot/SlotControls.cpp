@@ -188,9 +188,15 @@ void SlotControls::SetJackPotCount(int count, JackPotType type) {
         emit(this->*changed)(count);
     };
     switch (type) {
-    case JackPotType::Mini: apply(MiniJackPot, "_ts_slot_minijackpot", &SlotControls::ChangeMiniJackPotEvent); break;
-    case JackPotType::Maxi: apply(MaxiJackPot, "_ts_slot_maxijackpot", &SlotControls::ChangeMaxiJackPotEvent); break;
-    case JackPotType::Mega: apply(MegaJackPot, "_ts_slot_megajackpot", &SlotControls::ChangeMegaJackPotEvent); break;
+    case JackPotType::Mini:
+        apply(MiniJackPot, "_ts_slot_minijackpot", &SlotControls::ChangeMiniJackPotEvent);
+        break;
+    case JackPotType::Maxi:
+        apply(MaxiJackPot, "_ts_slot_maxijackpot", &SlotControls::ChangeMaxiJackPotEvent);
+        break;
+    case JackPotType::Mega:
+        apply(MegaJackPot, "_ts_slot_megajackpot", &SlotControls::ChangeMegaJackPotEvent);
+        break;
     case JackPotType::None: break;
     }
 }
@@ -199,12 +205,22 @@ void SlotControls::loadJackPot(JackPotType type) {
     const char* names[] = {"", "_ts_slot_minijackpot", "_ts_slot_maxijackpot", "_ts_slot_megajackpot"};
     const QString stored = key(names[static_cast<int>(type)]);
     const int start = jackPotStart(type);
-    const int amount =
-        saveData && Preferences::Instance->has(stored) ? Preferences::Instance->integer(stored, start) : start;
+    const int amount = saveData && Preferences::Instance->has(stored)
+                           ? Preferences::Instance->integer(stored, start)
+                           : start;
     switch (type) {
-    case JackPotType::Mini: MiniJackPot = std::max(start, amount); emit LoadMiniJackPotEvent(MiniJackPot); break;
-    case JackPotType::Maxi: MaxiJackPot = std::max(start, amount); emit LoadMaxiJackPotEvent(MaxiJackPot); break;
-    case JackPotType::Mega: MegaJackPot = std::max(start, amount); emit LoadMegaJackPotEvent(MegaJackPot); break;
+    case JackPotType::Mini:
+        MiniJackPot = std::max(start, amount);
+        emit LoadMiniJackPotEvent(MiniJackPot);
+        break;
+    case JackPotType::Maxi:
+        MaxiJackPot = std::max(start, amount);
+        emit LoadMaxiJackPotEvent(MaxiJackPot);
+        break;
+    case JackPotType::Mega:
+        MegaJackPot = std::max(start, amount);
+        emit LoadMegaJackPotEvent(MegaJackPot);
+        break;
     case JackPotType::None: break;
     }
     RefreshJackPots();

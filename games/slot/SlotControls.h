@@ -69,6 +69,7 @@ class SlotControls : public Behaviour {
     SHOWN(int, jackPotShown)
     SHOWN(QString, jackPotAmountText)
     PART(HoldFeature, hold)
+    Q_PROPERTY(int minLineBet MEMBER minLineBet CONSTANT)
 
 public:
     explicit SlotControls(QObject* parent = nullptr);

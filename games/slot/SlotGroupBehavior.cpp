@@ -37,7 +37,8 @@ double SlotGroupBehavior::placeOf(int k) const {
 }
 
 int SlotGroupBehavior::symbolAt(int row) const {
-    return symbOrder.value(wrap(CurrOrderPosition + windowSize - 1 - row, static_cast<int>(symbOrder.size())), -1);
+    return symbOrder.value(wrap(CurrOrderPosition + windowSize - 1 - row, static_cast<int>(symbOrder.size())),
+                           -1);
 }
 
 int SlotGroupBehavior::shownAt(int row) const {
@@ -99,7 +100,8 @@ Task<> SlotGroupBehavior::NextRotateCylinderEase(Turn turn, int nextOrderPositio
 
     const double startDelay = std::max(0.0, spinStartDelay.count());
     const double startSpread = std::clamp(spinStartRandomize / 100.0, 0.0, 0.2);
-    if (const double wait = random.between(startDelay * (1 - startSpread), startDelay * (1 + startSpread)); wait > 0)
+    if (const double wait = random.between(startDelay * (1 - startSpread), startDelay * (1 + startSpread));
+        wait > 0)
         co_await delay(Seconds(wait));
 
     const double inAngle = std::clamp(turn.inRotAngle, 0.0, 10.0);
@@ -114,7 +116,8 @@ Task<> SlotGroupBehavior::NextRotateCylinderEase(Turn turn, int nextOrderPositio
     // Main turn, of whole orders beside the steps to the stop.
     const double spread = std::max(0.0, turn.mainRotateTimeRandomize / 100);
     const double main = turn.mainRotateTime.count();
-    const Seconds time(std::max(0.0, addRotateTime.count()) + random.between(main * (1 - spread), main * (1 + spread)));
+    const Seconds time(std::max(0.0, addRotateTime.count()) +
+                       random.between(main * (1 - spread), main * (1 + spread)));
     int steps = NextOrderPosition - CurrOrderPosition;
     if (steps <= 0)
         steps += length;

@@ -7,8 +7,8 @@
 #include "core/Records.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "uikit/navigation/SceneLoader.h"
 #include "uikit/navigation/SceneKeys.h"
+#include "uikit/navigation/SceneLoader.h"
 
 namespace {
 
@@ -240,7 +240,8 @@ Task<> SlotManager::getResult(int round) {
 
 Task<> SlotManager::refreshWallet() {
     showWallet();
-    const auto reply = co_await APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player());
+    const auto reply =
+        co_await APIManager::Instance->Post<Wallet>(Configuration::wallet, Configuration::player());
     if (reply.code == Success)
         Configuration::storeWallet(reply.wallet);
     showWallet();
@@ -267,7 +268,8 @@ void SlotManager::OnSoundToggleChanged(bool on) {
 void SlotManager::buildPayRows() {
     QList<PayRow> rows;
     for (int symbol = 0; symbol < slotController.slotIcons.size(); ++symbol) {
-        PayRow row{.sprite = slotController.slotIcons[symbol].iconSprite, .name = slotController.slotIcons[symbol].name};
+        PayRow row{.sprite = slotController.slotIcons[symbol].iconSprite,
+                   .name = slotController.slotIcons[symbol].name};
         for (const PayLine& line : slotController.payTable) {
             if (line.line.value(0) != symbol)
                 continue;

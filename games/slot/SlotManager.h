@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SlotControls.h"
 #include "SlotController.h"
+#include "SlotControls.h"
 #include "SlotRecords.h"
 #include "engine/net/Socket.h"
 #include "uikit/tween/TweenIntValue.h"

@@ -148,8 +148,7 @@ PopUp {
                                 width: 26
                                 height: 30
                                 radius: 5
-                                color: lineCard.rows[index % 5] === Math.floor(index / 5)
-                                       ? window.colours[lineCard.index % window.colours.length] : Theme.track
+                                color: lineCard.rows[index % 5] === Math.floor(index / 5) ? window.colours[lineCard.index % window.colours.length] : Theme.track
                             }
                         }
                     }

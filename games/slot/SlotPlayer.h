@@ -35,8 +35,8 @@ public:
     bool useBigWinCongratulation = true;
     int minWin = 5000;
     bool saveData = false;
-    QString saveCoinsKey = "ts_slot_coins", saveFbCoinsKey = "ts_slot_fbcoins", saveLevelKey = "ts_slot_level",
-            saveLevelProgressKey = "ts_slot_level_progress";
+    QString saveCoinsKey = "ts_slot_coins", saveFbCoinsKey = "ts_slot_fbcoins",
+            saveLevelKey = "ts_slot_level", saveLevelProgressKey = "ts_slot_level_progress";
 
 signals:
     void ChangeCoinsEvent(int coins);

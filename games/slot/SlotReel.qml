@@ -37,8 +37,7 @@ Item {
             }
             readonly property real cosine: Math.cos(turned * Math.PI / 180)
             readonly property int row: Math.round(1 - turned / view.step)
-            readonly property bool hiddenByWin: !view.reel.turning && row >= 0 && row < 3
-                                                && view.board.hidden[row * view.columns + view.column] === true
+            readonly property bool hiddenByWin: !view.reel.turning && row >= 0 && row < 3 && view.board.hidden[row * view.columns + view.column] === true
 
             width: view.width * 0.9
             height: view.tileHeight * 0.98

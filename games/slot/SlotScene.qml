@@ -11,8 +11,7 @@ Scene {
 
     readonly property SlotController machine: manager.slotController
     readonly property SlotControls controls: manager.slotControls
-    readonly property var lineColours: ["#FFD666", "#6CF0A8", "#FF8FA3", "#7FC8FF", "#C89BFF",
-                                        "#FFB35C", "#5CE1E6", "#FF6FD8", "#B8F35C", "#FFFFFF"]
+    readonly property var lineColours: ["#FFD666", "#6CF0A8", "#FF8FA3", "#7FC8FF", "#C89BFF", "#FFB35C", "#5CE1E6", "#FF6FD8", "#B8F35C", "#FFFFFF"]
 
     objectName: "slotScene"
 
@@ -67,12 +66,20 @@ Scene {
         urgent: Number(manager.timertext) <= 3
         Accessible.name: "Seconds left " + manager.timertext
 
-        SequentialAnimation on scale {
+        SequentialAnimation on scale  {
             running: manager.timerPulsing
             loops: Animation.Infinite
             alwaysRunToEnd: true
-            NumberAnimation { to: 1.2; duration: 500; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 500; easing.type: Easing.InOutQuad }
+            NumberAnimation {
+                to: 1.2
+                duration: 500
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                to: 1
+                duration: 500
+                easing.type: Easing.InOutQuad
+            }
         }
     }
 
@@ -247,7 +254,7 @@ Scene {
             name: "Slot/marquee"
             fillMode: Image.Stretch
 
-            Behavior on y {
+            Behavior on y  {
                 NumberAnimation {
                     duration: 800
                     easing.type: manager.showstop === 1 ? Easing.OutBounce : Easing.InBack
@@ -267,13 +274,13 @@ Scene {
 
             objectName: manager.WinPopup ? "winPopup" : "losePopup"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
-            width: 520
-            height: 170
+            y: 300
+            width: 480
+            height: 150
             visible: manager.WinPopup || manager.LosePopup
             scale: visible ? 1 : 0
 
-            Behavior on scale {
+            Behavior on scale  {
                 NumberAnimation {
                     duration: manager.WinPopup ? 600 : 800
                     easing.type: manager.WinPopup ? Easing.OutBack : Easing.OutQuad
@@ -287,7 +294,7 @@ Scene {
                 name: "Slot/rays"
                 visible: manager.WinAnimation
 
-                RotationAnimation on rotation {
+                RotationAnimation on rotation  {
                     from: 0
                     to: 360
                     duration: 12000
@@ -435,11 +442,19 @@ Scene {
                 visible: manager.BetAnimator && bet.enabled
                 opacity: 0.8
 
-                SequentialAnimation on opacity {
+                SequentialAnimation on opacity  {
                     running: manager.BetAnimator && bet.enabled
                     loops: Animation.Infinite
-                    NumberAnimation { to: 0.3; duration: 700; easing.type: Easing.InOutSine }
-                    NumberAnimation { to: 0.8; duration: 700; easing.type: Easing.InOutSine }
+                    NumberAnimation {
+                        to: 0.3
+                        duration: 700
+                        easing.type: Easing.InOutSine
+                    }
+                    NumberAnimation {
+                        to: 0.8
+                        duration: 700
+                        easing.type: Easing.InOutSine
+                    }
                 }
             }
 

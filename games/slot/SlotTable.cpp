@@ -30,7 +30,8 @@ void fitShippedMachine(SlotController& machine) {
         {0, 0, 1, 2, 2}, {2, 2, 1, 0, 0}, {1, 0, 0, 0, 1}, {1, 2, 2, 2, 1}, {1, 2, 1, 0, 1},
     };
     machine.payTable.clear();
-    const std::pair<Symbol, QList<int>> pays[] = {{A, {1, 2, 5}}, {B, {2, 4, 10}}, {C, {3, 6, 15}}, {Wild, {5, 10, 25}}};
+    const std::pair<Symbol, QList<int>> pays[] = {
+        {A, {1, 2, 5}}, {B, {2, 4, 10}}, {C, {3, 6, 15}}, {Wild, {5, 10, 25}}};
     for (const auto& [symbol, coins] : pays) {
         machine.payTable += row({symbol, symbol, symbol, any, any}, coins[0]);
         machine.payTable += row({symbol, symbol, symbol, symbol, any}, coins[1]);
@@ -59,7 +60,8 @@ void fitShippedMachine(SlotController& machine) {
     machine.turn.inRotTime = 0.2s;
     machine.turn.mainRotateTimeRandomize = 4;
 
-    machine.winSymbolBehaviors = {{.kind = WinSymbolBehavior::Kind::Scale, .winTag = "spritescale", .count = 3}};
+    machine.winSymbolBehaviors = {
+        {.kind = WinSymbolBehavior::Kind::Scale, .winTag = "spritescale", .count = 3}};
     machine.winLineFlashing = SlotController::WinLineFlashing::Sequenced;
     machine.lineWinShowTime = 3s;
     machine.useBigWin = false;

@@ -68,39 +68,117 @@ Item {
         id: blink
 
         loops: cell.count
-        NumberAnimation { target: copy; property: "opacity"; from: 1; to: 0; duration: 250; easing.type: Easing.InSine }
-        NumberAnimation { target: copy; property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.InSine }
+        NumberAnimation {
+            target: copy
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: 250
+            easing.type: Easing.InSine
+        }
+        NumberAnimation {
+            target: copy
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: 250
+            easing.type: Easing.InSine
+        }
     }
 
     SequentialAnimation {
         id: swell
 
         loops: cell.count
-        NumberAnimation { target: copy; property: "scale"; from: 1; to: 1.1; duration: 150; easing.type: Easing.InSine }
-        NumberAnimation { target: copy; property: "scale"; from: 1.1; to: 1; duration: 150; easing.type: Easing.InSine }
+        NumberAnimation {
+            target: copy
+            property: "scale"
+            from: 1
+            to: 1.1
+            duration: 150
+            easing.type: Easing.InSine
+        }
+        NumberAnimation {
+            target: copy
+            property: "scale"
+            from: 1.1
+            to: 1
+            duration: 150
+            easing.type: Easing.InSine
+        }
     }
 
     SequentialAnimation {
         id: jump
 
-        NumberAnimation { target: copy; property: "scale"; to: 2; duration: 200 }
-        NumberAnimation { target: copy; property: "y"; to: cell.height * 0.4; duration: 500; easing.type: Easing.OutBounce }
+        NumberAnimation {
+            target: copy
+            property: "scale"
+            to: 2
+            duration: 200
+        }
+        NumberAnimation {
+            target: copy
+            property: "y"
+            to: cell.height * 0.4
+            duration: 500
+            easing.type: Easing.OutBounce
+        }
         ParallelAnimation {
-            NumberAnimation { target: copy; property: "y"; to: -cell.height; duration: 500; easing.type: Easing.InCirc }
+            NumberAnimation {
+                target: copy
+                property: "y"
+                to: -cell.height
+                duration: 500
+                easing.type: Easing.InCirc
+            }
             SequentialAnimation {
-                PauseAnimation { duration: 260 }
-                NumberAnimation { target: copy; property: "scale"; to: 0; duration: 250 }
+                PauseAnimation {
+                    duration: 260
+                }
+                NumberAnimation {
+                    target: copy
+                    property: "scale"
+                    to: 0
+                    duration: 250
+                }
             }
         }
-        ScriptAction { script: copy.visible = false }
+        ScriptAction {
+            script: copy.visible = false
+        }
     }
 
     SequentialAnimation {
         id: sequence
 
-        NumberAnimation { target: copy; property: "rotation"; from: -6; to: 6; duration: 300 }
-        NumberAnimation { target: copy; property: "rotation"; from: 6; to: -6; duration: 300 }
-        NumberAnimation { target: copy; property: "rotation"; from: -6; to: 6; duration: 300 }
-        NumberAnimation { target: copy; property: "rotation"; from: 6; to: 0; duration: 300 }
+        NumberAnimation {
+            target: copy
+            property: "rotation"
+            from: -6
+            to: 6
+            duration: 300
+        }
+        NumberAnimation {
+            target: copy
+            property: "rotation"
+            from: 6
+            to: -6
+            duration: 300
+        }
+        NumberAnimation {
+            target: copy
+            property: "rotation"
+            from: -6
+            to: 6
+            duration: 300
+        }
+        NumberAnimation {
+            target: copy
+            property: "rotation"
+            from: 6
+            to: 0
+            duration: 300
+        }
     }
 }

@@ -1,0 +1,130 @@
+#include "games/slot/SlotControls.h"
+#include "games/slot/SlotController.h"
+#include "games/slot/SlotTable.h"
+
+#include "uikit/tests/KitFixture.h"
+
+namespace {
+
+struct Machine : KitFixture {
+    Machine() {
+        logIn("12.5");
+        fitShippedMachine(machine);
+        controls.connectTo(&machine, &machine.player);
+        machine.Start();
+        controls.Start();
+        controls.SetSelectedLinesCount(10, false);
+    }
+
+    void spinToRest() {
+        controls.Spin_Click();
+        for (int frame = 0; frame < 2000 && machine.slotsRunned; ++frame)
+            clock.advance(ManualClock::frame);
+    }
+
+    SlotController machine;
+    SlotControls controls;
+};
+
+TEST_F(Machine, ReelsTurnWholeOrdersForTheirTimeAndRestOnTheWrittenWindow) {
+    SlotGroupBehavior& reel = *machine.slotGroupsBeh[0];
+    reel.symbOrder[0] = 3;
+    reel.symbOrder[1] = 2;
+    reel.symbOrder[2] = 4;
+    const Seconds start = clock.now();
+    controls.Spin_Click();
+    while (reel.turning)
+        clock.advance(ManualClock::frame);
+    // 4.8 to 5.2 s of main turn, and a fifth of a second on either side.
+    EXPECT_GT(clock.now() - start, 4.9s);
+    EXPECT_LT(clock.now() - start, 5.8s);
+    EXPECT_EQ(reel.shownAt(0), 4);
+    EXPECT_EQ(reel.shownAt(1), 2);
+    EXPECT_EQ(reel.shownAt(2), 3);
+    controls.Spin_Click(); // ignored while the others still turn
+    EXPECT_FALSE(reel.turning);
+}
+
+TEST_F(Machine, AReelWaitsForALateWindowAndOnlyThenStopsOnIt) {
+    machine.expectWindow();
+    controls.Spin_Click();
+    clock.advance(8s);
+    EXPECT_TRUE(machine.slotsRunned);
+    EXPECT_TRUE(machine.slotGroupsBeh[2]->turning);
+    for (SlotGroupBehavior* reel : machine.slotGroupsBeh)
+        reel->symbOrder[1] = 0;
+    machine.windowArrived();
+    clock.advance(4s);
+    for (const SlotGroupBehavior* reel : machine.slotGroupsBeh) {
+        EXPECT_FALSE(reel->turning);
+        EXPECT_EQ(reel->shownAt(1), 0);
+    }
+}
+
+TEST_F(Machine, ThePlayersCoinsStayInTheMachine) {
+    EXPECT_EQ(machine.player.Coins, 12);
+    machine.player.AddCoins(100);
+    EXPECT_EQ(preferences.text("wallet"), "12.5");
+}
+
+TEST_F(Machine, TheLineBetHasAFloorAndTheCountsTheirBounds) {
+    controls.SetLineBet(5);
+    controls.LineBetMinus_Click();
+    EXPECT_EQ(controls.LineBet, 5);
+    controls.SetLineBet(-20);
+    EXPECT_EQ(controls.LineBet, 5);
+    controls.SetSelectedLinesCount(1, false);
+    controls.MaxBet_Click();
+    EXPECT_EQ(controls.SelectedLinesCount, 10);
+    EXPECT_EQ(controls.LineBet, 20);
+    controls.SetAutoSpinsCount(0);
+    EXPECT_EQ(controls.AutoSpinCount, 1);
+    controls.SetMiniJackPotCount(3);
+    EXPECT_EQ(controls.MiniJackPot, 10);
+}
+
+TEST_F(Machine, HoldsReleaseTheFirstHeldReelAndRaiseTheMultiplier) {
+    controls.hold.active = true;
+    controls.hold.press(0, true);
+    controls.hold.press(3, true);
+    EXPECT_EQ(controls.TotalBet(), 20 * 10 * 4);
+    controls.hold.press(4, true);
+    EXPECT_EQ(controls.hold.holdReels.value(), (QList<bool>{false, false, false, true, true}));
+    machine.slotGroupsBeh[3]->symbOrder[1] = 2;
+    spinToRest();
+    EXPECT_NE(machine.slotGroupsBeh[3]->shownAt(1), 2); // a held reel keeps what it showed
+}
+
+TEST_F(Machine, FreeSpinsAreUsedOneBySpin) {
+    controls.SetFreeSpins(2);
+    machine.playFreeSpins = true;
+    spinToRest();
+    for (int frame = 0; frame < 4000 && (machine.slotsRunned || controls.FreeSpins > 0); ++frame)
+        clock.advance(ManualClock::frame);
+    EXPECT_EQ(controls.FreeSpins, 0);
+    EXPECT_GE(machine.spinCount, 2U);
+}
+
+TEST_F(Machine, AutoSpinsEndAfterTheirCount) {
+    controls.SetAutoSpinsCount(3);
+    controls.AutoSpin_Click();
+    EXPECT_EQ(controls.spinButtonText, "AUTO");
+    for (int frame = 0; frame < 10000 && controls.Auto; ++frame)
+        clock.advance(ManualClock::frame);
+    EXPECT_FALSE(controls.Auto);
+    EXPECT_EQ(machine.spinCount, 3U);
+    EXPECT_EQ(controls.spinButtonText, "Hold for AutoSpin");
+}
+
+TEST_F(Machine, SortingCountersWrapAtTheirLimits) {
+    int last = 0;
+    for (int use = 0; use < 11; ++use)
+        last = LinesController::GetNextAddSortingOrder();
+    EXPECT_EQ(last, 0);
+    for (int use = 0; use < 100; ++use)
+        last = WinSymbolBehavior::GetNextAddSortingOrder();
+    EXPECT_EQ(last, 100);
+    EXPECT_EQ(WinSymbolBehavior::GetNextAddSortingOrder(), 0);
+}
+
+} // namespace
