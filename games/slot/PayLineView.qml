@@ -20,7 +20,9 @@ Item {
 
     opacity: flashing ? (Math.cos(phase) + 1) / 2 * 0.8 + 0.2 : 1
 
-    NumberAnimation on phase  {
+    NumberAnimation {
+        target: line
+        property: "phase"
         from: 0
         to: 2 * Math.PI
         duration: 1000

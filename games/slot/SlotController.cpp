@@ -64,6 +64,20 @@ QStringList SlotController::iconSprites() const {
     return sprites;
 }
 
+QVariantList SlotController::reelObjects() const {
+    QVariantList objects;
+    for (SlotGroupBehavior* reel : slotGroupsBeh)
+        objects += QVariant::fromValue(reel);
+    return objects;
+}
+
+QVariantList SlotController::payLineRows() const {
+    QVariantList rows;
+    for (const QList<int>& line : payLines)
+        rows += QVariant::fromValue(QVariantList(line.begin(), line.end()));
+    return rows;
+}
+
 SymbolWindow SlotController::window() const {
     SymbolWindow shown{.reels = static_cast<int>(slotGroupsBeh.size()), .rows = 3};
     for (int row = 0; row < shown.rows; ++row) {

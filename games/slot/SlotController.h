@@ -13,7 +13,9 @@ class SlotController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The manager makes its machine")
-    Q_PROPERTY(QList<SlotGroupBehavior*> slotGroupsBeh READ reels CONSTANT)
+    Q_PROPERTY(QVariantList slotGroupsBeh READ reelObjects CONSTANT)
+    /// The pay lines' rows, one per reel, for drawing them.
+    Q_PROPERTY(QVariantList payLines READ payLineRows CONSTANT)
     Q_PROPERTY(QStringList iconSprites READ iconSprites CONSTANT)
     SHOWN(bool, slotsRunned)
     SHOWN(unsigned, spinCount)
@@ -30,7 +32,8 @@ public:
     ~SlotController() override;
     void Start() override;
 
-    QList<SlotGroupBehavior*> reels() const { return slotGroupsBeh; }
+    QVariantList reelObjects() const;
+    QVariantList payLineRows() const;
     QStringList iconSprites() const;
 
     void SpinPress();

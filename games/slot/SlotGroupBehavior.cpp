@@ -28,7 +28,7 @@ void SlotGroupBehavior::CreateSlotCylinder(QList<int> order, int count) {
 
 double SlotGroupBehavior::tileAngle(int k) const {
     // For an odd window the start is one tile down, which puts tile 0 on the bottom row.
-    const double start = windowSize % 2 ? -(windowSize / 2) : -(windowSize / 2.0 - 1) - 0.5;
+    const double start = windowSize % 2 ? -std::floor(windowSize / 2.0) : -(windowSize / 2.0 - 1) - 0.5;
     return (start + k) * anglePerTileDeg();
 }
 

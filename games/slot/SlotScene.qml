@@ -440,7 +440,6 @@ Scene {
                 height: 180
                 name: "kit/halo"
                 visible: manager.BetAnimator && bet.enabled
-                opacity: 0.8
 
                 SequentialAnimation on opacity  {
                     running: manager.BetAnimator && bet.enabled

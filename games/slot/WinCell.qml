@@ -144,8 +144,10 @@ Item {
                 }
             }
         }
-        ScriptAction {
-            script: copy.visible = false
+        PropertyAction {
+            target: copy
+            property: "visible"
+            value: false
         }
     }
 

@@ -1,7 +1,6 @@
-#include "games/slot/SlotControls.h"
 #include "games/slot/SlotController.h"
+#include "games/slot/SlotControls.h"
 #include "games/slot/SlotTable.h"
-
 #include "uikit/tests/KitFixture.h"
 
 namespace {

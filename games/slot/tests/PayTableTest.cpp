@@ -1,7 +1,7 @@
 #include "games/slot/PayTable.h"
+
 #include "games/slot/SlotController.h"
 #include "games/slot/SlotTable.h"
-
 #include "tests/support/Testing.h"
 
 namespace {
@@ -34,7 +34,8 @@ TEST(SlotPayTable, ALineKeepsTheRowThatPaysMoreOrGivesMoreFreeSpins) {
     const auto window = windowOf({A, A, A, B, C, B, B, B, B, B, C, C, C, C, C});
     const QList<int> top{0, 0, 0, 0, 0};
     EXPECT_EQ(FindWin({{.line = {-1, -1, -1, -1, -1}, .pay = 1}}, top, window)->symbols.size(), 0);
-    const QList<PayLine> table{{.line = {A, A, A, -1, -1}, .pay = 50}, {.line = {A, A, -1, -1, -1}, .pay = 10, .freeSpins = 3}};
+    const QList<PayLine> table{{.line = {A, A, A, -1, -1}, .pay = 50},
+                               {.line = {A, A, -1, -1, -1}, .pay = 10, .freeSpins = 3}};
     const auto win = FindWin(table, top, window);
     ASSERT_TRUE(win);
     EXPECT_EQ(win->row, 1);
