@@ -123,7 +123,7 @@ void SlotManager::closeRound(const Slot_GameData& round) {
     // A window that cannot be used leaves the reels where they were, but the round is still settled.
     const bool usable = writeWindow(round.reel_grid);
     slotController.windowArrived();
-    if (IsBetPlaced || !slotController.slotsRunned) {
+    if (usable && (IsBetPlaced || !slotController.slotsRunned)) {
         WinWalletText = "0";
         slotController.turn.mainRotateTime = closedSpin;
         BetAnimator = false;
