@@ -36,13 +36,7 @@ void SlotController::Start() {
         const QList<int> order = reel->symbOrder.isEmpty() ? QList<int>{0, 1, 2} : reel->symbOrder;
         reel->CreateSlotCylinder(order, slotTilesCount);
     }
-    payTableFull = buildFullPayTable(payTable, static_cast<int>(slotGroupsBeh.size()), useWild, wild_id,
-                                     useWildInFirstPosition, slotIcons);
-    winController.payTable = payTableFull;
-    winController.scatterPayTable = scatterPayTable;
-    winController.scatter_id = scatter_id;
-    winController.useScatter = useScatter;
-    winController.jackpots = jackpotRules;
+    applyRules();
     winController.lines.clear();
     for (int index = 0; index < payLines.size(); ++index)
         winController.lines += WinController::Line{.number = index + 1, .rows = payLines[index]};
@@ -55,6 +49,16 @@ void SlotController::Start() {
     });
     SetInputActivity(true);
     CurrentSlot = this;
+}
+
+void SlotController::applyRules() {
+    payTableFull = buildFullPayTable(payTable, static_cast<int>(slotGroupsBeh.size()), useWild, wild_id,
+                                     useWildInFirstPosition, slotIcons);
+    winController.payTable = payTableFull;
+    winController.scatterPayTable = scatterPayTable;
+    winController.scatter_id = scatter_id;
+    winController.useScatter = useScatter;
+    winController.jackpots = jackpotRules;
 }
 
 QStringList SlotController::iconSprites() const {

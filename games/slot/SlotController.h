@@ -36,6 +36,9 @@ public:
     QVariantList payLineRows() const;
     QStringList iconSprites() const;
 
+    /// Hands the pay table, scatter and jackpot settings to the win search again, after a change.
+    void applyRules();
+
     void SpinPress();
     void RunSlots();
     void SetInputActivity(bool active);

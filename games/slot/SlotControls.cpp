@@ -3,6 +3,7 @@
 #include "SlotController.h"
 #include "engine/Scenes.h"
 #include "engine/platform/Preferences.h"
+#include "uikit/sound/SoundMaster.h"
 
 #include <QLocale>
 
@@ -92,9 +93,25 @@ void SlotControls::AutoSpin_Click() {
     Spin_Click();
 }
 
-void SlotControls::SpinHeld() {
-    if (!Auto)
+void SlotControls::spinPressed() {
+    if (!controlsActive && !autoSpinActive)
+        return;
+    if (Auto) {
+        ResetAutoSpinsMode();
+        pressStartedAuto_ = true;
+        return;
+    }
+    pressStartedAuto_ = false;
+    spinHold_ = Clock::game().after(2s, [this] {
+        pressStartedAuto_ = true;
         AutoSpin_Click();
+    });
+}
+
+void SlotControls::spinReleased() {
+    spinHold_.cancel();
+    if (!std::exchange(pressStartedAuto_, false) && controlsActive)
+        Spin_Click();
 }
 
 void SlotControls::MaxBet_Click() {
@@ -229,10 +246,28 @@ void SlotControls::loadJackPot(JackPotType type) {
 void SlotControls::JPWinShow(int coins, JackPotType type) {
     jackPotAmountText = coinsText(coins);
     jackPotShown = static_cast<int>(type);
+    jackPotController.play();
 }
 
 void SlotControls::JPWinCancel() {
     jackPotShown = 0;
+    jackPotController.stop();
+}
+
+void JackPotController::play() {
+    loop_ = coinsFountains();
+}
+
+Task<> JackPotController::coinsFountains() {
+    for (;;) {
+        for (int fountain = 0; fountain < fountains; ++fountain) {
+            emit throwCoins(fountain);
+            if (SoundMaster::Instance)
+                SoundMaster::Instance->PlayClip(0.2s, false, coinsClip);
+            co_await delay(0.5s);
+        }
+        co_await delay(2s);
+    }
 }
 
 void SlotControls::SetControlActivity(bool active, bool autoSpin) {

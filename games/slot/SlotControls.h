@@ -35,6 +35,31 @@ private:
     QList<int> heldOrder_;
 };
 
+/// Runs the coin fountains of an open jackpot window, one after another, until it closes.
+class JackPotController : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The controls make their jackpot window")
+    EDITED(int, fountains, 3)
+
+public:
+    explicit JackPotController(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    void play();
+    void stop() { loop_.stop(); }
+
+    QString coinsClip = ":/art/Slot/jackpot-coins.wav";
+
+signals:
+    /// The fountain should throw its coins now.
+    void throwCoins(int fountain);
+
+private:
+    Task<> coinsFountains();
+
+    Routine loop_;
+};
+
 /// The player's choices on the machine (line bet, lines, auto and free spins, jackpots) with their labels,
 /// and the way into a spin.
 class SlotControls : public Behaviour {
@@ -69,6 +94,7 @@ class SlotControls : public Behaviour {
     SHOWN(int, jackPotShown)
     SHOWN(QString, jackPotAmountText)
     PART(HoldFeature, hold)
+    PART(JackPotController, jackPotController)
     Q_PROPERTY(int minLineBet MEMBER minLineBet CONSTANT)
 
 public:
@@ -86,8 +112,10 @@ public:
     Q_INVOKABLE void LinesMinus_Click() { SetSelectedLinesCount(SelectedLinesCount - 1, false); }
     Q_INVOKABLE void AutoSpinPlus_Click() { SetAutoSpinsCount(AutoSpinCount + 1); }
     Q_INVOKABLE void AutoSpinMinus_Click() { SetAutoSpinsCount(AutoSpinCount - 1); }
-    /// The spin button's hold of 2 s.
-    Q_INVOKABLE void SpinHeld();
+    /// The spin button: a press leaves auto mode; held for more than 2 s outside it, it starts auto mode.
+    Q_INVOKABLE void spinPressed();
+    /// A release outside auto mode spins.
+    Q_INVOKABLE void spinReleased();
 
     /// Never below `minLineBet`: a stake of nothing, or less, is no bet.
     void SetLineBet(int value);
@@ -152,6 +180,8 @@ private:
     SlotController* slot_ = nullptr;
     SlotPlayer* player_ = nullptr;
     TweenIntValue winCoinsTween, infoCoinsTween;
+    Subscription spinHold_;
+    bool pressStartedAuto_ = false;
 };
 
 /// "0" or the number with thousands grouped, as the machine's counters show.

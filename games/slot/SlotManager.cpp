@@ -46,6 +46,11 @@ void SlotManager::Start() {
     IsBetPlaced = true;
 }
 
+void SlotManager::setKitFeatures(bool on) {
+    kitFeatures = on;
+    fitKitFeatures(slotController, slotControls, on);
+}
+
 void SlotManager::OnDisconnected() {
     CommonUtil::CheckLog("Disconnected!!");
     Manager.reset();

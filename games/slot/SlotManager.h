@@ -18,6 +18,10 @@ struct PayRow {
 class SlotManager : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
+    /// The machine's own jackpots, free spins, big wins, hold and auto spin; the shipped screen leaves them
+    /// off.
+    Q_PROPERTY(bool kitFeatures READ read_kitFeatures WRITE setKitFeatures BINDABLE bind_kitFeatures)
+    PARLOUR_BINDABLE(bool, kitFeatures)
     SHOWN(QString, timertext)
     SHOWN(bool, timerPulsing)
     SHOWN(QString, UserWalletText)
@@ -44,6 +48,7 @@ public:
     explicit SlotManager(QObject* parent = nullptr);
     void Start() override;
 
+    void setKitFeatures(bool on);
     Q_INVOKABLE void PutBet();
     Q_INVOKABLE void OnMusicToggleChanged(bool on);
     Q_INVOKABLE void OnSoundToggleChanged(bool on);

@@ -39,6 +39,7 @@ Item {
             readonly property int row: Math.round(1 - turned / view.step)
             readonly property bool hiddenByWin: !view.reel.turning && row >= 0 && row < 3 && view.board.hidden[row * view.columns + view.column] === true
 
+            objectName: "SlotSymbol: " + (index < 10 ? "0" : "") + index
             width: view.width * 0.9
             height: view.tileHeight * 0.98
             x: (view.width - width) / 2

@@ -204,41 +204,87 @@ Scene {
         Repeater {
             model: scene.machine.linesController.lines
 
-            Tappable {
-                id: lineButton
-
+            LineButtonBehavior {
                 required property int index
-                required property int number
-                required property bool selected
 
                 objectName: "lineButton" + number
                 x: index < 5 ? -64 : cabinet.width + 8
                 y: 66 + (index % 5) * 70
-                width: 56
-                height: 56
+                colour: scene.lineColours[index % scene.lineColours.length]
                 enabled: scene.machine.linesController.buttonsActive
-                text: "Line " + number
                 onClicked: scene.machine.linesController.LineButton(number)
+            }
+        }
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: width / 2
-                    scale: lineButton.down ? 0.9 : 1
-                    color: lineButton.selected ? scene.lineColours[lineButton.index] : Theme.barBottom
-                    border.color: Theme.gold
-                    border.width: Theme.border
-                    opacity: lineButton.enabled ? 1 : Theme.disabledOpacity
+        // The machine's jackpots, held reels and free spins, when its own features are on.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
+            spacing: Theme.tightGap
+            visible: manager.kitFeatures
 
-                    Label {
-                        anchors.centerIn: parent
-                        text: lineButton.number
-                        size: Theme.bodySize
-                        weight: Font.ExtraBold
-                        color: lineButton.selected ? Theme.inkOnGold : Theme.text
-                        Accessible.ignored: true
+            Repeater {
+                model: [["MINI", scene.controls.MiniJackpotAmountText], ["MAXI", scene.controls.MaxiJackpotAmountText], ["MEGA", scene.controls.MegaJackpotAmountText]]
+
+                Tag {
+                    required property var modelData
+
+                    text: modelData[0] + " " + modelData[1]
+                    kind: "gold"
+                }
+            }
+        }
+
+        Row {
+            x: reelWindow.x
+            y: reelWindow.y + reelWindow.height + 6
+            spacing: reelWindow.gap
+            visible: manager.kitFeatures && scene.controls.hold.active
+
+            Repeater {
+                model: 5
+
+                Tappable {
+                    id: holdButton
+
+                    required property int index
+                    readonly property bool held: scene.controls.hold.holdReels[index] === true
+
+                    objectName: "hold" + index
+                    width: reelWindow.reelWidth
+                    height: 34
+                    text: held ? "Release reel " + (index + 1) : "Hold reel " + (index + 1)
+                    enabled: scene.controls.controlsActive
+                    onClicked: scene.controls.hold.press(index, !held)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: holdButton.held ? Theme.gold : Theme.barBottom
+                        border.color: Theme.gold
+                        border.width: Theme.border
+                        scale: holdButton.down ? 0.94 : 1
+
+                        Label {
+                            anchors.centerIn: parent
+                            text: holdButton.held ? "HELD" : "HOLD"
+                            size: Theme.captionSize
+                            weight: Font.ExtraBold
+                            color: holdButton.held ? Theme.inkOnGold : Theme.text
+                            Accessible.ignored: true
+                        }
                     }
                 }
             }
+        }
+
+        Tag {
+            objectName: "freeSpins"
+            x: 60
+            y: 6
+            visible: scene.controls.FreeSpins > 0
+            text: scene.controls.FreeSpinText + " " + scene.controls.FreeSpinCountText
+            kind: "green"
         }
 
         // "Place BET", which drops in at each round's opening.
@@ -345,7 +391,7 @@ Scene {
         spacing: Theme.gap
 
         Plate {
-            width: 330
+            width: manager.kitFeatures ? 300 : 330
             height: Theme.primaryTarget + 8
 
             RoundButton {
@@ -386,9 +432,15 @@ Scene {
             }
         }
 
+        KitControls {
+            visible: manager.kitFeatures
+            controls: scene.controls
+        }
+
         Plate {
             width: 200
             height: Theme.primaryTarget + 8
+            visible: !manager.kitFeatures
 
             Column {
                 anchors.centerIn: parent
@@ -410,6 +462,7 @@ Scene {
         Plate {
             width: 200
             height: Theme.primaryTarget + 8
+            visible: !manager.kitFeatures
             trimmed: manager.WinAnimation
 
             Column {
@@ -431,7 +484,7 @@ Scene {
         }
 
         Item {
-            width: 280
+            width: manager.kitFeatures ? 200 : 280
             height: Theme.primaryTarget + 8
 
             Picture {
@@ -471,12 +524,53 @@ Scene {
         }
     }
 
-    SlotPayTable {
+    PayTableController {
         id: payTable
 
         objectName: "payTable"
         manager: manager
         colours: scene.lineColours
         onCloseRequested: shown = false
+    }
+
+    // The machine's big-win window and jackpot window, which only its own features open.
+    Item {
+        parent: scene.safe
+        anchors.fill: parent
+        visible: scene.machine.bigWinText !== ""
+
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dim
+        }
+
+        Panel {
+            objectName: "bigWin"
+            anchors.centerIn: parent
+            width: 560
+            height: 220
+            trimmed: true
+
+            Column {
+                anchors.centerIn: parent
+
+                Title {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "BIG WIN"
+                    size: Theme.bannerSize
+                }
+
+                Amount {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: scene.machine.bigWinText
+                    size: Theme.totalSize
+                }
+            }
+        }
+    }
+
+    JackPotWin {
+        parent: scene.safe
+        controls: scene.controls
     }
 }

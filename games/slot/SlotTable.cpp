@@ -1,5 +1,7 @@
 #include "SlotTable.h"
 
+#include "SlotControls.h"
+
 namespace {
 
 enum Symbol { Scatter = 0, A = 1, B = 2, C = 3, Wild = 4 };
@@ -66,4 +68,18 @@ void fitShippedMachine(SlotController& machine) {
     machine.lineWinShowTime = 3s;
     machine.useBigWin = false;
     machine.jackpotRules = {};
+}
+
+void fitKitFeatures(SlotController& machine, SlotControls& controls, bool on) {
+    machine.jackpotRules = {.useMiniJackPot = on, .useMaxiJackPot = on, .useMegaJackPot = on};
+    machine.useScatter = on;
+    machine.scatterPayTable = on ? QList<ScatterPay>{{.scattersCount = 3, .freeSpins = 1},
+                                                     {.scattersCount = 4, .freeSpins = 2},
+                                                     {.scattersCount = 5, .freeSpins = 3}}
+                                 : QList<ScatterPay>{};
+    machine.useLineBetFreeSpinMultiplier = false;
+    machine.useBigWin = on;
+    machine.player.minWin = 200;
+    controls.hold.active = on;
+    machine.applyRules();
 }

@@ -1,4 +1,4 @@
-// What each symbol pays and where the ten lines run, in two tabs with next and previous knobs.
+// The pay table window: what each symbol pays and where the ten lines run, in two tabs with next and previous knobs.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
