@@ -255,7 +255,9 @@ Task<> SlotController::RunSlotsAsync() {
 
             const int spins = winController.GetWinSpins() * winController.GetFreeSpinsMultiplier() *
                               (useLineBetFreeSpinMultiplier ? lineBet : 1);
-            if (spins > 0 && controls) {
+            // Every stop shows the round's window again, so a free spin that could win free spins would
+            // win them for ever.
+            if (spins > 0 && controls && !isFreeSpin) {
                 playClip(coins > 0 || jackPotWinCoins > 0 ? 1.5s : 0s, Clips::freeSpins);
                 controls->SetFreeSpins(std::max(0, controls->FreeSpins + spins));
             }

@@ -35,7 +35,8 @@ struct Slot : Journey {
     void waitForRest() {
         waitFor("the reels to rest", [&] {
             const auto reels = manager().slotController.slotGroupsBeh;
-            return std::ranges::none_of(reels, [](const SlotGroupBehavior* reel) { return reel->turning.value(); });
+            return std::ranges::none_of(reels,
+                                        [](const SlotGroupBehavior* reel) { return reel->turning.value(); });
         });
     }
 
@@ -72,7 +73,8 @@ TEST_F(Slot, EarlyAndLastSecondBetsRestOnTheServersWindowAndKeepTheLedgersWallet
     advance(1s);
     picture("win");
     // Lines 1 (middle), 2 (top) and 4 win 4, 1 and 1 times the line bet of 20.
-    EXPECT_EQ(manager().Lines.value(), (QList<bool>{true, true, false, true, false, false, false, false, false, false}));
+    EXPECT_EQ(manager().Lines.value(),
+              (QList<bool>{true, true, false, true, false, false, false, false, false, false}));
     waitFor("the win to count up", [&] { return textOf("win") == "₹120"; });
     EXPECT_EQ(sandbox.wallet(player), "1100.00");
     EXPECT_EQ(shownWallet(), "1100.00");
@@ -133,6 +135,39 @@ TEST_F(Slot, ThePayTableShowsWhatTheServerPays) {
     picture("pay lines");
     tap("payTableClose");
     waitUntilGone("payTablePanel");
+}
+
+TEST_F(Slot, TheMachinesOwnFeaturesPlayLocallyAndStakeNothing) {
+    manager().setKitFeatures(true);
+    waitForItem("spinButton");
+    SlotControls& controls = manager().slotControls;
+    tap("hold1");
+    EXPECT_EQ(controls.hold.holdReels.value().value(1), true);
+    tap("autoSpinsPlus");
+    EXPECT_EQ(controls.AutoSpinCount, 2);
+    picture("own features");
+    const QList<int> held = manager().slotController.slotGroupsBeh[1]->tiles;
+    tap("autoSpin");
+    EXPECT_TRUE(controls.Auto.value());
+    // The window's three stars win free spins, and each is used up.
+    waitFor("the auto and free spins to end", [&] {
+        return !controls.Auto.value() && controls.FreeSpins == 0 &&
+               !manager().slotController.slotsRunned.value();
+    });
+    EXPECT_EQ(controls.AutoSpinsCounter, 2);
+    EXPECT_GE(manager().slotController.spinCount, 3U);
+    EXPECT_EQ(manager().slotController.slotGroupsBeh[1]->tiles.value(), held);
+
+    // Ten cherries in the round's window make the machine's mega jackpot, which is only a show.
+    tap("hold1");
+    scriptWindow({"A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "B", "C", "W", "*", "B"});
+    waitForTimer("0");
+    waitFor("the jackpot window", [&] { return controls.jackPotShown == 3; });
+    advance(1.5s);
+    picture("jackpot");
+    EXPECT_EQ(sandbox.calls("api/slotgame/place_bet").size(), 0);
+    EXPECT_EQ(shownWallet(), "1000.00");
+    EXPECT_EQ(sandbox.wallet(player), "1000.00");
 }
 
 TEST_F(Slot, LeavingClosesTheSocketAndGoesHome) {
