@@ -22,7 +22,7 @@ Row {
         signal lower
         signal raise
 
-        width: 210
+        width: 220
         height: Theme.primaryTarget + 8
 
         RoundButton {

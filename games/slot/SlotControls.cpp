@@ -88,6 +88,7 @@ void SlotControls::AutoSpin_Click() {
     }
     AutoSpinsCounter = 0;
     Auto = true;
+    RefreshSpins();
     spinButtonText = "AUTO";
     emit ChangeAutoStateEvent(true);
     Spin_Click();
@@ -160,6 +161,7 @@ void SlotControls::IncAutoSpinsCounter() {
 
 void SlotControls::ResetAutoSpinsMode() {
     Auto = false;
+    RefreshSpins();
     spinButtonText = "Hold for AutoSpin";
     emit ChangeAutoStateEvent(false);
 }
@@ -296,5 +298,7 @@ void SlotControls::RefreshBetLines() {
 void SlotControls::RefreshSpins() {
     FreeSpinCountText = QString::number(FreeSpins);
     FreeSpinText = FreeSpins > 0 ? "Free spins" : "";
-    AutoSpinsCountText = QString::number(std::max(0, AutoSpinCount - AutoSpinsCounter));
+    // What is left of a run while it lasts, else the length of the next one.
+    AutoSpinsCountText =
+        QString::number(Auto ? std::max(0, AutoSpinCount - AutoSpinsCounter) : AutoSpinCount);
 }

@@ -391,7 +391,7 @@ Scene {
         spacing: Theme.gap
 
         Plate {
-            width: manager.kitFeatures ? 300 : 330
+            width: manager.kitFeatures ? 290 : 330
             height: Theme.primaryTarget + 8
 
             RoundButton {
@@ -537,6 +537,7 @@ Scene {
     Item {
         parent: scene.safe
         anchors.fill: parent
+        z: 50
         visible: scene.machine.bigWinText !== ""
 
         Rectangle {
@@ -571,6 +572,7 @@ Scene {
 
     JackPotWin {
         parent: scene.safe
+        z: 50
         controls: scene.controls
     }
 }

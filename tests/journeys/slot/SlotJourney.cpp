@@ -129,6 +129,7 @@ TEST_F(Slot, ThePayTableShowsWhatTheServerPays) {
     tap("payTableButton");
     waitForText("5 in a row");
     EXPECT_TRUE(sees("x25 line bet"));
+    advance(0.5s);
     picture("pay table");
     tap("payTableNext");
     waitForText("Line 10");
