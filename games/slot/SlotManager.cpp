@@ -198,10 +198,9 @@ Task<> SlotManager::placeBet(int round, int amount) {
     betEnabled = false;
     IsBetPlaced = false;
     BetAmount = QString::number(amount);
-    const auto reply = co_await attempt(APIManager::Instance->PostWithCustomToken<SlotPlaceBetResponse>(
+    const auto reply = co_await attempt(APIManager::Instance->Post<SlotPlaceBetResponse>(
         SlotConfig::SlotPlacebet,
-        Configuration::player({{"game_id", QString::number(round)}, {"amount", QString::number(amount)}}),
-        Configuration::deployment().TokenLoginHeader));
+        Configuration::player({{"game_id", QString::number(round)}, {"amount", QString::number(amount)}})));
     const bool stillOpen = online && roundId_ == round;
     if (!reply || reply->code != Success) {
         if (reply && (reply->code == 402 || reply->code == 406))
@@ -222,9 +221,8 @@ Task<> SlotManager::placeBet(int round, int amount) {
 }
 
 Task<> SlotManager::getResult(int round) {
-    const auto result = co_await APIManager::Instance->PostWithCustomToken<SlotGameResult>(
-        SlotConfig::SlotGetResult, Configuration::player({{"game_id", QString::number(round)}}),
-        Configuration::deployment().TokenLoginHeader);
+    const auto result = co_await APIManager::Instance->Post<SlotGameResult>(
+        SlotConfig::SlotGetResult, Configuration::player({{"game_id", QString::number(round)}}));
     if ((result.code == SlotResult::Settled && result.win_amount > 0) || result.code == SlotResult::Won) {
         AudioManager::Instance->PlayWinSound();
         showWin(result.win_amount);

@@ -24,32 +24,39 @@ Item {
         fillMode: Image.Stretch
     }
 
-    Repeater {
-        model: view.reel.tiles.length
+    Item {
+        id: tilesGroup
 
-        Picture {
-            id: tile
+        objectName: "Reel(" + view.column + ")"
+        anchors.fill: parent
 
-            required property int index
-            readonly property real turned: {
-                const angle = (view.reel.tileAngle(index) + view.reel.angle) % 360;
-                return angle >= 180 ? angle - 360 : angle < -180 ? angle + 360 : angle;
-            }
-            readonly property real cosine: Math.cos(turned * Math.PI / 180)
-            readonly property int row: Math.round(1 - turned / view.step)
-            readonly property bool hiddenByWin: !view.reel.turning && row >= 0 && row < 3 && view.board.hidden[row * view.columns + view.column] === true
+        Repeater {
+            model: view.reel.tiles.length
 
-            objectName: "SlotSymbol: " + (index < 10 ? "0" : "") + index
-            width: view.width * 0.9
-            height: view.tileHeight * 0.98
-            x: (view.width - width) / 2
-            y: view.height / 2 - view.radius * Math.sin(turned * Math.PI / 180) - height / 2
-            visible: Math.abs(turned) < 60 && !hiddenByWin
-            name: view.sprites[view.reel.tiles[index]] ?? ""
-            opacity: 0.35 + 0.65 * Math.pow(Math.max(0, cosine), 6)
-            transform: Scale {
-                origin.y: tile.height / 2
-                yScale: Math.max(0, tile.cosine)
+            Picture {
+                id: tile
+
+                required property int index
+                readonly property real turned: {
+                    const angle = (view.reel.tileAngle(index) + view.reel.angle) % 360;
+                    return angle >= 180 ? angle - 360 : angle < -180 ? angle + 360 : angle;
+                }
+                readonly property real cosine: Math.cos(turned * Math.PI / 180)
+                readonly property int row: Math.round(1 - turned / view.step)
+                readonly property bool hiddenByWin: !view.reel.turning && row >= 0 && row < 3 && view.board.hidden[row * view.columns + view.column] === true
+
+                objectName: "SlotSymbol: " + (index < 10 ? "0" : "") + index
+                width: view.width * 0.9
+                height: view.tileHeight * 0.98
+                x: (view.width - width) / 2
+                y: view.height / 2 - view.radius * Math.sin(turned * Math.PI / 180) - height / 2
+                visible: Math.abs(turned) < 60 && !hiddenByWin
+                name: view.sprites[view.reel.tiles[index]] ?? ""
+                opacity: 0.35 + 0.65 * Math.pow(Math.max(0, cosine), 6)
+                transform: Scale {
+                    origin.y: tile.height / 2
+                    yScale: Math.max(0, tile.cosine)
+                }
             }
         }
     }

@@ -19,6 +19,10 @@ Scene {
         id: manager
     }
 
+    // The machine's own sounds: the reels, their stop, coins and free spins.
+    SoundMaster {
+    }
+
     TableHeader {
         id: header
 
