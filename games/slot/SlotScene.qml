@@ -171,8 +171,10 @@ Scene {
                     required property bool shown
                     required property bool flashing
                     required property int dotsLit
+                    required property int order
 
                     anchors.fill: parent
+                    z: order
                     visible: shown
                     renderer: scene.machine.linesController.renderer
                     colour: scene.lineColours[index % scene.lineColours.length]

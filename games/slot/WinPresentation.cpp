@@ -45,6 +45,8 @@ void LinesController::select(int count, bool burn) {
 
 void LinesController::SetLineVisible(int index, bool visible) {
     edit(index, [visible](LineRow& line) {
+        if (visible && !line.shown)
+            line.order = GetNextAddSortingOrder();
         line.shown = visible;
         line.dotsLit = -1;
     });
@@ -74,10 +76,8 @@ Task<> LinesController::LineBurnC(int index, Seconds wait, std::function<void()>
         // Three dots a frame on, a pause, then three a frame off again.
         for (const bool on : {true, false}) {
             for (int lit = 0; selected() && lit <= dotCount; lit += 3) {
-                edit(index, [&](LineRow& line) {
-                    line.shown = true;
-                    line.dotsLit = on ? lit : dotCount - lit;
-                });
+                SetLineVisible(index, true);
+                edit(index, [&](LineRow& line) { line.dotsLit = on ? lit : dotCount - lit; });
                 co_await nextFrame();
             }
             if (!selected())
@@ -86,7 +86,7 @@ Task<> LinesController::LineBurnC(int index, Seconds wait, std::function<void()>
         }
     } else {
         for (int step = 0; step < 15 && selected(); ++step) {
-            edit(index, [](LineRow& line) { line.shown = true; });
+            SetLineVisible(index, true);
             co_await delay(0.07s);
         }
     }

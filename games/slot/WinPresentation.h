@@ -15,7 +15,9 @@ struct LineRow {
     bool selected = false, shown = false, flashing = false, winning = false;
     /// The dotted renderer's burn shows this many dots from the left.
     int dotsLit = -1;
-    RECORD(number, rows, selected, shown, flashing, winning, dotsLit)
+    /// The line last shown draws above the others.
+    int order = 0;
+    RECORD(number, rows, selected, shown, flashing, winning, dotsLit, order)
 };
 
 /// The pay lines under the window, ordered by number, and their buttons.

@@ -115,15 +115,54 @@ TEST_F(Machine, AutoSpinsEndAfterTheirCount) {
     EXPECT_EQ(controls.spinButtonText, "Hold for AutoSpin");
 }
 
-TEST_F(Machine, SortingCountersWrapAtTheirLimits) {
-    int last = 0;
-    for (int use = 0; use < 11; ++use)
-        last = LinesController::GetNextAddSortingOrder();
-    EXPECT_EQ(last, 0);
-    for (int use = 0; use < 100; ++use)
-        last = WinSymbolBehavior::GetNextAddSortingOrder();
-    EXPECT_EQ(last, 100);
-    EXPECT_EQ(WinSymbolBehavior::GetNextAddSortingOrder(), 0);
+TEST_F(Machine, SortingCountersRunUpToTheirLimitsAndWrapToNought) {
+    const auto run = [](const std::function<int()>& next) {
+        while (next() != 0) {
+        }
+        QList<int> values;
+        for (int use = 0; use < 3; ++use)
+            values += next();
+        int last = values.last();
+        while (last != 0)
+            values += last = next();
+        return values;
+    };
+    const QList<int> lines = run(&LinesController::GetNextAddSortingOrder);
+    EXPECT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines.mid(9), (QList<int>{10, 0}));
+    const QList<int> wins = run(&WinSymbolBehavior::GetNextAddSortingOrder);
+    EXPECT_EQ(wins.size(), 101);
+    EXPECT_EQ(wins.mid(99), (QList<int>{100, 0}));
+}
+
+TEST_F(Machine, ANewlySelectedLineBurnsBrieflyAndADottedOneLightsThreeDotsAFrame) {
+    LinesController& lines = machine.linesController;
+    controls.SetSelectedLinesCount(1, false);
+    controls.LinesPlus_Click();
+    clock.advance(0.12s);
+    EXPECT_TRUE(lines.lines[1].shown);
+    clock.advance(1.2s);
+    EXPECT_FALSE(lines.lines[1].shown);
+
+    lines.renderer = "dot";
+    lines.dotCount = 9;
+    lines.LineButton(3);
+    EXPECT_EQ(controls.SelectedLinesCount, 3);
+    clock.advance(0.1s);
+    QList<int> lit;
+    for (int frame = 0; frame < 4; ++frame, clock.advance(ManualClock::frame))
+        lit += lines.lines[2].dotsLit;
+    EXPECT_EQ(lit, (QList<int>{3, 6, 9, 9})); // then it rests 1.5 s, lit to the end
+    clock.advance(3.5s);
+    EXPECT_FALSE(lines.lines[2].shown);
+
+    // Deselecting a line ends its burn.
+    lines.LineButton(4);
+    clock.advance(0.2s);
+    lines.LineButton(4);
+    EXPECT_EQ(controls.SelectedLinesCount, 3);
+    clock.advance(0.1s);
+    EXPECT_FALSE(lines.lines[3].shown);
 }
 
 } // namespace
