@@ -83,10 +83,13 @@ QVariantList SlotController::payLineRows() const {
 }
 
 SymbolWindow SlotController::window() const {
+    // What the tiles show: a held reel keeps its symbols even where its order has been rewritten.
     SymbolWindow shown{.reels = static_cast<int>(slotGroupsBeh.size()), .rows = 3};
     for (int row = 0; row < shown.rows; ++row) {
-        for (const SlotGroupBehavior* reel : slotGroupsBeh)
-            shown.cells += reel->symbolAt(row);
+        for (const SlotGroupBehavior* reel : slotGroupsBeh) {
+            const int drawn = reel->shownAt(row);
+            shown.cells += drawn >= 0 ? drawn : reel->symbolAt(row);
+        }
     }
     return shown;
 }

@@ -45,7 +45,7 @@ public:
     /// Stops and clears the win show, as a new spin does.
     void stopWinShow();
 
-    /// The reels rest on this window, rows from the top.
+    /// The window that the resting reels show, rows from the top.
     SymbolWindow window() const;
 
     /// For a spin that waits for the round's window: the reels turn on until `windowArrived`.

@@ -155,7 +155,7 @@ Scene {
                     count: board.counts[index] ?? 1
                     order: board.orders[index] ?? 0
                     particles: board.particles[index] === true
-                    sprite: board.runs[index] >= 0 ? scene.machine.iconSprites[scene.machine.slotGroupsBeh[reel].symbolAt(row)] ?? "" : ""
+                    sprite: board.runs[index] >= 0 ? scene.machine.iconSprites[scene.machine.slotGroupsBeh[reel].shownAt(row)] ?? "" : ""
                     run: board.runs[index] ?? 0
                 }
             }
