@@ -23,6 +23,7 @@ import {
   spark,
   text,
   times,
+  tone,
 } from '../lib/index.mjs';
 
 const reel = { width: 148, height: 354 };
@@ -34,14 +35,23 @@ const face = (colour, art) =>
 
 const wild = () => [
   rays(0, 0, 60, { opacity: 0.35, colour: '#FFE9A0', count: 16 }),
-  plate(-58, -30, 116, 60, { radius: 16, fill: gradients.gold, stroke: gradients.trim, filter: shadows.small }),
+  plate(-58, -30, 116, 60, {
+    radius: 16,
+    fill: gradients.gold,
+    stroke: gradients.trim,
+    filter: shadows.small,
+  }),
   text('WILD', 0, 0, { size: 30, weight: 900, fill: colours.onGold }),
   spark(-50, -30, 9),
   spark(52, 26, 7),
 ];
 
 const scatter = () => [
-  circle(0, 0, 46, { fill: radial(['#B57BFF', '#6A2BC8', '#2A0E6E']), stroke: gradients.trim, strokeWidth: 3 }),
+  circle(0, 0, 46, {
+    fill: radial(['#B57BFF', '#6A2BC8', '#2A0E6E']),
+    stroke: gradients.trim,
+    strokeWidth: 3,
+  }),
   icon('glowing-star', 0, 0, 66),
 ];
 
@@ -88,7 +98,8 @@ const reelShade = () => [
   rect(0, 0, reel.width, reel.height, { radius: 10, stroke: '#9A6414', strokeWidth: 2 }),
 ];
 
-const spinLoop = () => times(16, (index) => knock(1900 - (index % 4) * 120, { at: index * 0.06, volume: 0.35 }));
+const spinLoop = () =>
+  times(16, (index) => knock(1900 - (index % 4) * 120, { at: index * 0.06, volume: 0.35 }));
 
 export default {
   pictures: {
@@ -111,15 +122,30 @@ export default {
     ]),
     rays: centred(520, 520, rays(0, 0, 260, { opacity: 0.22, colour: '#FFE9A0', count: 18 }), { soft: true }),
     marquee: centred(420, 84, [
-      plate(-200, -36, 400, 72, { radius: 36, fill: gradients.panel, stroke: gradients.trim, strokeWidth: 3, filter: shadows.panel }),
+      plate(-200, -36, 400, 72, {
+        radius: 36,
+        fill: gradients.panel,
+        stroke: gradients.trim,
+        strokeWidth: 3,
+        filter: shadows.panel,
+      }),
     ]),
     'line-dot': centred(20, 20, circle(0, 0, 6, { fill: '#FFF3C4', stroke: '#E3AC3C', strokeWidth: 2 })),
   },
   sounds: {
     'reels.wav': sound(spinLoop()),
     'reel-stop.wav': sound([knock(420, { volume: 0.8 }), noise(300, 1200, 0.06, { volume: 0.3 })]),
-    'coins.wav': sound(times(8, (index) => clink(2000 + index * 90, 0.22, { at: index * 0.07, volume: 0.7 }))),
+    'no-win.wav': sound([
+      tone('G3', 0.25, { wave: 'triangle', volume: 0.6 }),
+      tone('D3', 0.4, { wave: 'triangle', at: 0.18, volume: 0.6 }),
+    ]),
+    'coins.wav': sound(
+      times(8, (index) => clink(2000 + index * 90, 0.22, { at: index * 0.07, volume: 0.7 })),
+    ),
     'free-spins.wav': sound(melody('C5 E5 G5 C6', 0.09, { ring: 0.6 })),
-    'jackpot-coins.wav': sound([chime('G5', 0.8), ...times(6, (index) => clink(2400, 0.2, { at: 0.1 + index * 0.1 }))]),
+    'jackpot-coins.wav': sound([
+      chime('G5', 0.8),
+      ...times(6, (index) => clink(2400, 0.2, { at: 0.1 + index * 0.1 })),
+    ]),
   },
 };

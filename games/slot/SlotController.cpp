@@ -6,7 +6,8 @@
 
 namespace Clips {
 constexpr auto spin = ":/art/Slot/reels.wav";
-constexpr auto lose = ":/art/Slot/reel-stop.wav";
+constexpr auto reelStop = ":/art/Slot/reel-stop.wav";
+constexpr auto lose = ":/art/Slot/no-win.wav";
 constexpr auto coins = ":/art/Slot/coins.wav";
 constexpr auto freeSpins = ":/art/Slot/free-spins.wav";
 } // namespace Clips
@@ -196,7 +197,7 @@ Task<> SlotController::RunSlotsAsync() {
         std::vector<Task<>> turns;
         for (int reel = 0; reel < slotGroupsBeh.size(); ++reel) {
             if (!(controls && controls->hold.isHeld(reel)))
-                turns.push_back(slotGroupsBeh[reel]->NextRotateCylinderEase(turn, 0));
+                turns.push_back(turnAndKnock(slotGroupsBeh[reel]));
         }
         co_await together(std::move(turns));
         if (SoundMaster::Instance)
@@ -298,6 +299,11 @@ Task<> SlotController::RunSlotsAsync() {
         if (controls)
             controls->JPWinCancel();
     }
+}
+
+Task<> SlotController::turnAndKnock(SlotGroupBehavior* reel) {
+    co_await reel->NextRotateCylinderEase(turn, 0);
+    playClip(0s, Clips::reelStop);
 }
 
 Task<> SlotController::LineWinPlay(int index, bool flash) {

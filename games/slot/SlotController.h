@@ -103,6 +103,8 @@ signals:
 
 private:
     Task<> RunSlotsAsync();
+    /// One reel's turn, with the knock of its stop.
+    Task<> turnAndKnock(SlotGroupBehavior* reel);
     Task<> waitForPopUps(Seconds step = 0.1s);
     /// One pass of the show: the lines, then the jackpot and the scatter tiles.
     Task<> WinSymbolShowOnce(WinLineFlashing flashing);

@@ -103,7 +103,7 @@ TEST_F(Slot, ARoundWithoutABetSpinsToItsWindowAndShowsNoResult) {
     EXPECT_TRUE(manager().slotController.slotsRunned.value());
     waitForRest();
     EXPECT_EQ(shownWindow(), winning);
-    EXPECT_THAT(sound.played, testing::IsSupersetOf({"place-bet.mp3", "spin-sound-slot.wav", "reels.wav"}));
+    EXPECT_THAT(sound.played, testing::IsSupersetOf({"place-bet.mp3", "spin-sound-slot.wav", "reels.wav", "reel-stop.wav"}));
     advance(6s);
     EXPECT_FALSE(manager().WinPopup.value() || manager().LosePopup.value());
     EXPECT_EQ(sandbox.calls("api/slotgame/place_bet").size(), 0);
