@@ -306,6 +306,38 @@ Task<> SlotController::turnAndKnock(SlotGroupBehavior* reel) {
     playClip(0s, Clips::reelStop);
 }
 
+const WinSymbolBehavior* SlotController::winPrefabFor(int symbol) const {
+    const auto withTag = [this](const QList<WinSymbolBehavior>& behaviours) -> const WinSymbolBehavior* {
+        const auto found = std::ranges::find(behaviours, winTag, &WinSymbolBehavior::winTag);
+        return found != behaviours.end() ? &*found : nullptr;
+    };
+    if (const auto own = privateWinBehaviors.constFind(symbol); own != privateWinBehaviors.cend()) {
+        if (const WinSymbolBehavior* found = withTag(*own))
+            return found;
+    }
+    return withTag(winSymbolBehaviors);
+}
+
+Task<> SlotController::ShowWinPrefab(QList<int> cells) {
+    // A symbol's own win animation comes before the machine's; the cells of each animation play together.
+    const SymbolWindow shown = window();
+    std::vector<std::pair<const WinSymbolBehavior*, QList<int>>> groups;
+    for (const int cell : cells) {
+        const WinSymbolBehavior* behaviour = winPrefabFor(shown.cells.value(cell, -1));
+        if (!behaviour)
+            continue;
+        auto group =
+            std::ranges::find(groups, behaviour, &std::pair<const WinSymbolBehavior*, QList<int>>::first);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {behaviour, {}});
+        group->second += cell;
+    }
+    std::vector<Task<>> plays;
+    for (const auto& [behaviour, group] : groups)
+        plays.push_back(winBoard.PlayWin(group, *behaviour));
+    co_await together(std::move(plays));
+}
+
 Task<> SlotController::LineWinPlay(int index, bool flash) {
     const WinController::Line& line = winController.lines[index];
     if (!line.win)
@@ -316,12 +348,8 @@ Task<> SlotController::LineWinPlay(int index, bool flash) {
         linesController.LineFlashing(index, true);
         linesController.SetLineVisible(index, true);
     }
-    const auto behaviour = std::ranges::find(winSymbolBehaviors, winTag, &WinSymbolBehavior::winTag);
     const Seconds showTime = std::max<Seconds>(3s, lineWinShowTime);
-    if (behaviour != winSymbolBehaviors.end())
-        co_await together(winBoard.PlayWin(tiles, *behaviour), delay(showTime));
-    else
-        co_await delay(showTime);
+    co_await together(ShowWinPrefab(tiles), delay(showTime));
     winBoard.Cancel(tiles);
     linesController.LineFlashing(index, false);
     linesController.SetLineVisible(index, false);
@@ -339,16 +367,14 @@ Task<> SlotController::WinSymbolShowOnce(WinLineFlashing flashing) {
             all.push_back(LineWinPlay(index, flashing == WinLineFlashing::All));
         co_await together(std::move(all));
     }
-    const auto playTiles = [this](QList<int> cells) -> Task<> {
-        if (winSymbolBehaviors.isEmpty())
-            co_return;
-        co_await winBoard.PlayWin(cells, winSymbolBehaviors.first());
+    for (const QList<int>& cells :
+         {winController.jackPotWinSymbols,
+          winController.useScatter ? winController.scatterWinSymbols : QList<int>()}) {
+        if (cells.isEmpty())
+            continue;
+        co_await ShowWinPrefab(cells);
         winBoard.Cancel(cells);
-    };
-    if (!winController.jackPotWinSymbols.isEmpty())
-        co_await playTiles(winController.jackPotWinSymbols);
-    if (winController.useScatter && !winController.scatterWinSymbols.isEmpty())
-        co_await playTiles(winController.scatterWinSymbols);
+    }
 }
 
 Task<> SlotController::WinSymbolShowContinuous(WinLineFlashing flashing, std::shared_ptr<bool> firstPass) {

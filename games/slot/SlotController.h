@@ -55,6 +55,8 @@ public:
     // The screen's content; these are the defaults.
     QList<SlotIcon> slotIcons;
     QList<WinSymbolBehavior> winSymbolBehaviors{{}};
+    /// A symbol's own win animations, which come before the machine's.
+    QHash<int, QList<WinSymbolBehavior>> privateWinBehaviors;
     QList<PayLine> payTable, payTableFull;
     QList<ScatterPay> scatterPayTable;
     QList<QList<int>> payLines;
@@ -110,6 +112,9 @@ private:
     Task<> WinSymbolShowOnce(WinLineFlashing flashing);
     Task<> WinSymbolShowContinuous(WinLineFlashing flashing, std::shared_ptr<bool> firstPass);
     Task<> LineWinPlay(int index, bool flash);
+    /// Plays the win animation with the show's tag on each cell.
+    Task<> ShowWinPrefab(QList<int> cells);
+    const WinSymbolBehavior* winPrefabFor(int symbol) const;
     void WinEffectsShow(bool particles);
     void raiseJackPots();
     QList<int> winningLines() const;

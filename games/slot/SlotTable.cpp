@@ -64,6 +64,11 @@ void fitShippedMachine(SlotController& machine) {
 
     machine.winSymbolBehaviors = {
         {.kind = WinSymbolBehavior::Kind::Scale, .winTag = "spritescale", .count = 3}};
+    // The wild blinks and the star sparkles where the others swell.
+    machine.privateWinBehaviors = {
+        {Wild, {{.kind = WinSymbolBehavior::Kind::Blink, .winTag = "spritescale", .count = 3}}},
+        {Scatter, {{.kind = WinSymbolBehavior::Kind::Sequence, .winTag = "spritescale"}}},
+    };
     machine.winLineFlashing = SlotController::WinLineFlashing::Sequenced;
     machine.lineWinShowTime = 3s;
     machine.useBigWin = false;

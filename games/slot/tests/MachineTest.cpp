@@ -60,6 +60,26 @@ TEST_F(Machine, AReelWaitsForALateWindowAndOnlyThenStopsOnIt) {
     }
 }
 
+TEST_F(Machine, AWinningLineFlashesWhileItsTilesPlayTheirOwnAnimations) {
+    const QList<int> middle{1, 4, 1, 2, 3}; // cherry, wild, cherry, bell, diamond
+    for (int reel = 0; reel < 5; ++reel)
+        machine.slotGroupsBeh[reel]->symbOrder[1] = middle[reel];
+    spinToRest();
+    using Kind = WinSymbolBehavior::Kind;
+    const QList<int> kinds = machine.winBoard.kinds.value().mid(5, 5);
+    EXPECT_EQ(kinds, (QList<int>{int(Kind::Scale), int(Kind::Blink), int(Kind::Scale), 0, 0}));
+    EXPECT_TRUE(machine.linesController.lines[0].shown);
+    EXPECT_TRUE(machine.linesController.lines[0].flashing);
+    // Cherry, wild, cherry on lines 1 and 5 and diamond, wild, diamond on line 4, at a line bet of 20.
+    EXPECT_EQ(machine.player.WinCoins, (1 + 3 + 1) * 20);
+    EXPECT_EQ(machine.player.Coins, 12 + 100);
+
+    // The next spin clears the show.
+    controls.Spin_Click();
+    EXPECT_FALSE(machine.linesController.lines[0].shown);
+    EXPECT_FALSE(machine.winBoard.kinds.value().contains(int(Kind::Scale)));
+}
+
 TEST_F(Machine, ThePlayersCoinsStayInTheMachine) {
     EXPECT_EQ(machine.player.Coins, 12);
     machine.player.AddCoins(100);
