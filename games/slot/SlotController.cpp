@@ -109,10 +109,22 @@ void SlotController::RunSlots() {
     spin_ = RunSlotsAsync();
 }
 
-void SlotController::stopWinShow() {
+void SlotController::StartLineEvents() {
+    for (const int index : winningLines()) {
+        const int row = winController.lines[index].win->row;
+        if (row >= 0 && row < payTableFull.size() && payTableFull[row].showEvent)
+            emit LineEvent(row);
+    }
+}
+
+void SlotController::WinShowCancel() {
     show_.stop();
-    WinEffectsShow(false);
     winBoard.CancelAll();
+}
+
+void SlotController::stopWinShow() {
+    WinShowCancel();
+    WinEffectsShow(false);
     winController.ResetLineWinning();
     linesController.HideAllLines();
 }
@@ -272,11 +284,7 @@ Task<> SlotController::RunSlotsAsync() {
             emit EndWinCalcEvent();
             co_await waitForPopUps();
             player.AddLevelProgress(winSpinLevelProgress);
-            for (const int index : winningLines()) {
-                const int row = winController.lines[index].win->row;
-                if (row >= 0 && row < payTableFull.size() && payTableFull[row].showEvent)
-                    emit LineEvent(row);
-            }
+            StartLineEvents();
 
             co_await waitForPopUps();
             slotsRunned = false;

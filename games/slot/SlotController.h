@@ -42,8 +42,12 @@ public:
     void SpinPress();
     void RunSlots();
     void SetInputActivity(bool active);
-    /// Stops and clears the win show, as a new spin does.
+    /// Stops the running win show and takes the win animations off the tiles.
+    void WinShowCancel();
+    /// Also switches the effects off and forgets the wins, as a new spin does.
     void stopWinShow();
+    /// Raises `LineEvent` for each winning line whose row asks for it.
+    void StartLineEvents();
 
     /// The window that the resting reels show, rows from the top.
     SymbolWindow window() const;

@@ -63,11 +63,12 @@ void fitShippedMachine(SlotController& machine) {
     machine.turn.mainRotateTimeRandomize = 4;
 
     machine.winSymbolBehaviors = {
-        {.kind = WinSymbolBehavior::Kind::Scale, .winTag = "spritescale", .count = 3}};
+        {.kind = WinSymbolBehavior::Kind::WinSpriteScaleBehavior, .winTag = "spritescale", .count = 3}};
     // The wild blinks and the star sparkles where the others swell.
     machine.privateWinBehaviors = {
-        {Wild, {{.kind = WinSymbolBehavior::Kind::Blink, .winTag = "spritescale", .count = 3}}},
-        {Scatter, {{.kind = WinSymbolBehavior::Kind::Sequence, .winTag = "spritescale"}}},
+        {Wild,
+         {{.kind = WinSymbolBehavior::Kind::WinSpriteBlinkBehavior, .winTag = "spritescale", .count = 3}}},
+        {Scatter, {{.kind = WinSymbolBehavior::Kind::WinSpriteSeqAnimBehavior, .winTag = "spritescale"}}},
     };
     machine.winLineFlashing = SlotController::WinLineFlashing::Sequenced;
     machine.lineWinShowTime = 3s;

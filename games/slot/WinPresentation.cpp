@@ -125,10 +125,10 @@ int WinSymbolBehavior::GetNextAddSortingOrder() {
 Seconds WinSymbolBehavior::duration() const {
     const int times = count < 2 ? 1 : count;
     switch (kind) {
-    case Kind::Blink: return times * 0.5s;
-    case Kind::Scale: return times * 0.3s;
-    case Kind::Jump: return 1.2s;
-    case Kind::Sequence: return sequenceTime;
+    case Kind::WinSpriteBlinkBehavior: return times * 0.5s;
+    case Kind::WinSpriteScaleBehavior: return times * 0.3s;
+    case Kind::WinJumpBehavior: return 1.2s;
+    case Kind::WinSpriteSeqAnimBehavior: return sequenceTime;
     case Kind::None: break;
     }
     return 0s;
@@ -154,7 +154,8 @@ Task<> WinBoard::PlayWin(QList<int> cells, WinSymbolBehavior behaviour) {
         repeat[cell] = behaviour.count < 2 ? 1 : behaviour.count;
         ++run[cell];
         order[cell] = WinSymbolBehavior::GetNextAddSortingOrder();
-        hide[cell] = behaviour.kind == WinSymbolBehavior::Kind::Sequence && behaviour.hideSymbol;
+        hide[cell] =
+            behaviour.kind == WinSymbolBehavior::Kind::WinSpriteSeqAnimBehavior && behaviour.hideSymbol;
     }
     counts = repeat;
     orders = order;

@@ -68,9 +68,16 @@ private:
 
 /// A tile's win animation, copied onto a winning tile.
 struct WinSymbolBehavior {
-    enum class Kind { None, Blink, Scale, Jump, Sequence };
+    /// The four win behaviours: blink, swell, jump out, and a picture sequence.
+    enum class Kind {
+        None,
+        WinSpriteBlinkBehavior,
+        WinSpriteScaleBehavior,
+        WinJumpBehavior,
+        WinSpriteSeqAnimBehavior
+    };
 
-    Kind kind = Kind::Scale;
+    Kind kind = Kind::WinSpriteScaleBehavior;
     QString winTag = "spritescale";
     /// How often a blink or a scale repeats; below 2 means once.
     int count = 3;

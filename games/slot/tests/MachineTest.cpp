@@ -67,7 +67,8 @@ TEST_F(Machine, AWinningLineFlashesWhileItsTilesPlayTheirOwnAnimations) {
     spinToRest();
     using Kind = WinSymbolBehavior::Kind;
     const QList<int> kinds = machine.winBoard.kinds.value().mid(5, 5);
-    EXPECT_EQ(kinds, (QList<int>{int(Kind::Scale), int(Kind::Blink), int(Kind::Scale), 0, 0}));
+    EXPECT_EQ(kinds, (QList<int>{int(Kind::WinSpriteScaleBehavior), int(Kind::WinSpriteBlinkBehavior),
+                                 int(Kind::WinSpriteScaleBehavior), 0, 0}));
     EXPECT_TRUE(machine.linesController.lines[0].shown);
     EXPECT_TRUE(machine.linesController.lines[0].flashing);
     // Cherry, wild, cherry on lines 1 and 5 and diamond, wild, diamond on line 4, at a line bet of 20.
@@ -77,7 +78,7 @@ TEST_F(Machine, AWinningLineFlashesWhileItsTilesPlayTheirOwnAnimations) {
     // The next spin clears the show.
     controls.Spin_Click();
     EXPECT_FALSE(machine.linesController.lines[0].shown);
-    EXPECT_FALSE(machine.winBoard.kinds.value().contains(int(Kind::Scale)));
+    EXPECT_FALSE(machine.winBoard.kinds.value().contains(int(Kind::WinSpriteScaleBehavior)));
 }
 
 TEST_F(Machine, ThePlayersCoinsStayInTheMachine) {
