@@ -49,6 +49,12 @@ int SlotGroupBehavior::shownAt(int row) const {
     return -1;
 }
 
+void SlotGroupBehavior::stepTo(double degrees, Seconds frame) {
+    if (frame > 0s)
+        speed = std::abs(degrees - angle) / anglePerTileDeg() / frame.count();
+    setAngle(degrees);
+}
+
 void SlotGroupBehavior::setAngle(double degrees) {
     angle = degrees;
     redraw();
@@ -85,8 +91,9 @@ Task<> SlotGroupBehavior::turnBy(double degrees, Seconds time, EaseAnim ease) {
         co_return;
     }
     for (Seconds passed{}; passed < time;) {
-        passed += co_await nextFrame();
-        setAngle(from + degrees * EaseFunc(ease, std::min(1.0, passed / time)));
+        const Seconds frame = co_await nextFrame();
+        passed += frame;
+        stepTo(from + degrees * EaseFunc(ease, std::min(1.0, passed / time)), frame);
     }
 }
 
@@ -157,7 +164,7 @@ Task<> SlotGroupBehavior::NextRotateCylinderEase(Turn turn, int nextOrderPositio
                 phase = Phase::Easing;
             }
         }
-        setAngle(from - eased - extra);
+        stepTo(from - eased - extra, frame);
     }
     setAngle(from - total - extra);
 
@@ -165,5 +172,6 @@ Task<> SlotGroupBehavior::NextRotateCylinderEase(Turn turn, int nextOrderPositio
     co_await turnBy(outAngle, outTime, turn.outRotType);
     setAngle(origin - turnAngle - extra);
     CurrOrderPosition = NextOrderPosition;
+    speed = 0;
     turning = false;
 }

@@ -16,6 +16,8 @@ class SlotGroupBehavior : public Behaviour {
     SHOWN(QList<int>, tiles)
     SHOWN(bool, held)
     SHOWN(bool, turning)
+    /// Tiles per second, measured each frame; the screen smears the tiles as it rises.
+    SHOWN(double, speed)
 
 public:
     /// How one turn goes; the machine hands in its settings.
@@ -63,6 +65,8 @@ public:
 private:
     Task<> turnBy(double degrees, Seconds time, EaseAnim ease);
     void setAngle(double degrees);
+    /// Sets the angle a frame later and measures the speed.
+    void stepTo(double degrees, Seconds frame);
     /// Re-draws the tiles that are out of sight from the order.
     void redraw(bool all = false);
     /// Tile k's place in tiles above the bottom row of the window, at the current angle.

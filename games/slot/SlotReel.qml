@@ -52,10 +52,13 @@ Item {
                 y: view.height / 2 - view.radius * Math.sin(turned * Math.PI / 180) - height / 2
                 visible: Math.abs(turned) < 60 && !hiddenByWin
                 name: view.sprites[view.reel.tiles[index]] ?? ""
-                opacity: 0.35 + 0.65 * Math.pow(Math.max(0, cosine), 6)
+                // Fast tiles smear along the turn.
+                readonly property real smear: Math.min(0.45, view.reel.speed / 40)
+
+                opacity: (0.35 + 0.65 * Math.pow(Math.max(0, cosine), 6)) * (1 - smear * 0.9)
                 transform: Scale {
                     origin.y: tile.height / 2
-                    yScale: Math.max(0, tile.cosine)
+                    yScale: Math.max(0, tile.cosine) * (1 + tile.smear)
                 }
             }
         }

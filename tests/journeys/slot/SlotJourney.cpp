@@ -101,9 +101,12 @@ TEST_F(Slot, ARoundWithoutABetSpinsToItsWindowAndShowsNoResult) {
     waitForTimer("0");
     advance(0.5s);
     EXPECT_TRUE(manager().slotController.slotsRunned.value());
+    advance(2s);
+    picture("spinning fast");
     waitForRest();
     EXPECT_EQ(shownWindow(), winning);
-    EXPECT_THAT(sound.played, testing::IsSupersetOf({"place-bet.mp3", "spin-sound-slot.wav", "reels.wav", "reel-stop.wav"}));
+    EXPECT_THAT(sound.played, testing::IsSupersetOf(
+                                  {"place-bet.mp3", "spin-sound-slot.wav", "reels.wav", "reel-stop.wav"}));
     advance(6s);
     EXPECT_FALSE(manager().WinPopup.value() || manager().LosePopup.value());
     EXPECT_EQ(sandbox.calls("api/slotgame/place_bet").size(), 0);
