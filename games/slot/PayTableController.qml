@@ -13,7 +13,7 @@ PopUp {
 
     title: "Pay Table"
     panelWidth: 1000
-    panelHeight: 600
+    panelHeight: 650
 
     header: Tabs {
         objectName: "payTableTabs"
@@ -29,12 +29,12 @@ PopUp {
 
         Column {
             anchors.fill: parent
-            anchors.bottomMargin: 80
+            anchors.bottomMargin: Theme.target + Theme.gap
             visible: window.page === 0
             spacing: Theme.tightGap
 
             Row {
-                x: 180
+                x: 240
                 spacing: 0
 
                 Repeater {
@@ -63,25 +63,25 @@ PopUp {
                     required property string five
 
                     width: parent.width
-                    height: 76
+                    height: 68
 
                     Picture {
                         x: Theme.gap
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 80
-                        height: 70
+                        width: 76
+                        height: 64
                         name: payRow.sprite
                     }
 
                     Label {
                         x: 104
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 76
+                        width: 130
                         text: payRow.name
                     }
 
                     Row {
-                        x: 180
+                        x: 240
                         anchors.verticalCenter: parent.verticalCenter
 
                         Repeater {

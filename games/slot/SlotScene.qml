@@ -324,6 +324,8 @@ Scene {
         Item {
             id: result
 
+            readonly property bool won: manager.WinPopup
+
             objectName: manager.WinPopup ? "winPopup" : "losePopup"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 300
@@ -331,6 +333,10 @@ Scene {
             height: 150
             visible: manager.WinPopup || manager.LosePopup
             scale: visible ? 1 : 0
+            onWonChanged: {
+                if (won)
+                    winCoins.jump();
+            }
 
             Behavior on scale  {
                 NumberAnimation {
@@ -353,6 +359,18 @@ Scene {
                     loops: Animation.Infinite
                     running: manager.WinAnimation && result.visible
                 }
+            }
+
+            // Coins burst from behind the panel as a win shows.
+            CoinProcAnim {
+                id: winCoins
+
+                anchors.centerIn: parent
+                coinsCount: 12
+                lifeTime: 1.6
+                radius: 1.5
+                v01: Qt.point(-3, 5)
+                v02: Qt.point(3, 8)
             }
 
             Panel {

@@ -175,13 +175,20 @@ TEST_F(Slot, TheMachinesOwnFeaturesPlayLocallyAndStakeNothing) {
     EXPECT_EQ(sandbox.wallet(player), "1000.00");
 }
 
-TEST_F(Slot, LeavingClosesTheSocketAndGoesHome) {
+TEST_F(Slot, LeavingMidSpinClosesTheSocketAndGoesHome) {
     waitForOpenRound();
     EXPECT_EQ(sandbox.openSockets("/slot_game"), 1);
+    tap("betButton");
+    advance(2s);
+    EXPECT_TRUE(manager().slotController.slotsRunned.value());
     tap("back");
     waitForScene("HomePage.trelo");
     traffic.settle();
     EXPECT_EQ(sandbox.openSockets("/slot_game"), 0);
+    // The round goes on without the screen: its close and result reach nobody.
+    advance(30s);
+    EXPECT_EQ(sandbox.calls("api/slotgame/get_result").size(), 0);
+    EXPECT_EQ(sandbox.wallet(player), "980.00");
 }
 
 } // namespace
