@@ -138,7 +138,7 @@ void SlotManager::closeRound(const Slot_GameData& round) {
 
     const int id = round.id;
     const QList<Slot_Winning> winnings = usable ? round.winnings : QList<Slot_Winning>();
-    after(resultDelay, [this, winnings] { lightLines(winnings); });
+    after(resultDelay, [this, winnings] { start(lightLinesAtRest(winnings)); });
     after(resultDelay, [this, id] { start(getResult(id)); });
 }
 
@@ -167,6 +167,22 @@ bool SlotManager::writeWindow(const QStringList& grid) {
             reels[j]->symbOrder[2 - r] = IntReelGrid[r * count + j];
     }
     return true;
+}
+
+Task<> SlotManager::reelsAtRest() {
+    // The last reel may still be settling when the round's five seconds are up; the lines and the result
+    // wait for it, but never long.
+    const auto turning = [this] {
+        return std::ranges::any_of(slotController.slotGroupsBeh,
+                                   [](const SlotGroupBehavior* reel) { return reel->turning.value(); });
+    };
+    for (Seconds waited{}; turning() && waited < 2s;)
+        waited += co_await nextFrame();
+}
+
+Task<> SlotManager::lightLinesAtRest(QList<Slot_Winning> winnings) {
+    co_await reelsAtRest();
+    lightLines(winnings);
 }
 
 void SlotManager::lightLines(const QList<Slot_Winning>& winnings) {
@@ -223,6 +239,10 @@ Task<> SlotManager::placeBet(int round, int amount) {
 Task<> SlotManager::getResult(int round) {
     const auto result = co_await APIManager::Instance->Post<SlotGameResult>(
         SlotConfig::SlotGetResult, Configuration::player({{"game_id", QString::number(round)}}));
+    if (parseNumber(result.wallet))
+        Configuration::storeWallet(result.wallet);
+    IsBetPlaced = true;
+    co_await reelsAtRest();
     if ((result.code == SlotResult::Settled && result.win_amount > 0) || result.code == SlotResult::Won) {
         AudioManager::Instance->PlayWinSound();
         showWin(result.win_amount);
@@ -235,9 +255,6 @@ Task<> SlotManager::getResult(int round) {
         CommonUtil::ShowToast("Better Luck Next Time, You Lost " + floatText(result.diff_amount));
         LosePopup = true;
     }
-    if (parseNumber(result.wallet))
-        Configuration::storeWallet(result.wallet);
-    IsBetPlaced = true;
     showWallet();
 }
 

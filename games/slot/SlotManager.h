@@ -74,6 +74,8 @@ private:
     /// Writes the window into the reels; false, after logging why, when it is not usable.
     bool writeWindow(const QStringList& grid);
     void lightLines(const QList<Slot_Winning>& winnings);
+    Task<> lightLinesAtRest(QList<Slot_Winning> winnings);
+    Task<> reelsAtRest();
     Task<> placeBet(int round, int amount);
     Task<> getResult(int round);
     Task<> refreshWallet();

@@ -84,7 +84,7 @@ TEST_F(SlotLink, SnapshotsWithoutARoundAndOddCountdownsOrLinesAreSkipped) {
 
     status(snapshot(9, 0));
     status(snapshot(9, 1, window, QJsonArray{QJsonObject{{"payline", 2}}, QJsonObject{{"payline", 40}}}));
-    runFor(5s);
+    runFor(6.5s); // five seconds, and the last reel's settling
     EXPECT_EQ(manager.Lines.value().value(2), true);
     EXPECT_TRUE(log.has("unknown pay line 40"));
     runFor(5s);
@@ -143,6 +143,9 @@ TEST_F(SlotLink, AWinCountsUpToTheServersAmountAndALossToastsTheDifference) {
     http.reply("api/slotgame/get_result",
                R"({"code":102,"win_amount":17.5,"bet_amount":5,"diff_amount":12.5,"wallet":"1017.5"})");
     clock.advance(ManualClock::frame);
+    EXPECT_EQ(preferences.text("wallet"), "1017.5");
+    // The pop-up waits for the last reel to settle.
+    runFor(1.5s);
     EXPECT_TRUE(manager.WinPopup);
     EXPECT_EQ(manager.winPopupText, "17.5");
     runFor(3s);
@@ -153,7 +156,7 @@ TEST_F(SlotLink, AWinCountsUpToTheServersAmountAndALossToastsTheDifference) {
     status(snapshot(13, 1, window));
     runFor(5s);
     http.reply("api/slotgame/get_result", R"({"code":103,"win_amount":0,"diff_amount":20,"wallet":"997.5"})");
-    clock.advance(ManualClock::frame);
+    runFor(1.5s);
     EXPECT_TRUE(manager.LosePopup);
     EXPECT_THAT(toasts, testing::Contains("Better Luck Next Time, You Lost 20"));
     EXPECT_EQ(preferences.text("wallet"), "997.5");

@@ -70,7 +70,7 @@ TEST_F(Slot, EarlyAndLastSecondBetsRestOnTheServersWindowAndKeepTheLedgersWallet
     waitForRest();
     EXPECT_EQ(shownWindow(), winning);
     waitFor("the win", [&] { return manager().WinPopup.value(); });
-    advance(1s);
+    advance(0.5s);
     picture("win");
     // Lines 1 (middle), 2 (top) and 4 win 4, 1 and 1 times the line bet of 20.
     EXPECT_EQ(manager().Lines.value(),
