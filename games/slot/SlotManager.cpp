@@ -225,6 +225,7 @@ Task<> SlotManager::placeBet(int round, int amount) {
         IsBetPlaced = true;
         BetAmount = "";
         betEnabled = stillOpen;
+        slotController.turn.mainRotateTime = closedSpin;
         co_return;
     }
     betCaption = "BET PLACED";
@@ -232,6 +233,8 @@ Task<> SlotManager::placeBet(int round, int amount) {
     if (stillOpen)
         slotController.expectWindow();
     slotControls.Spin_Click();
+    // The reels took their time with them; the machine's own spins take the usual one.
+    slotController.turn.mainRotateTime = closedSpin;
     Configuration::storeWallet(reply->wallet);
     showWallet();
 }

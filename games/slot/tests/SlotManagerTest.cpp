@@ -118,6 +118,20 @@ TEST_F(SlotLink, ABetIsPostedOnceAndItsWalletKeptAsTheServerSentIt) {
     EXPECT_EQ(manager.slotController.slotGroupsBeh[0]->shownAt(0), 1);
 }
 
+TEST_F(SlotLink, ABetWithSevenSecondsLeftTurnsTheReelsForAboutTwelve) {
+    status(snapshot(14, 0));
+    sockets.receive("slot_game_timer", "7");
+    manager.PutBet();
+    http.reply("api/slotgame/place_bet", R"({"code":200,"wallet":"980"})");
+    clock.advance(ManualClock::frame);
+    status(snapshot(14, 1, window));
+    runFor(10.5s);
+    EXPECT_TRUE(manager.slotController.slotGroupsBeh[0]->turning);
+    runFor(3.5s);
+    EXPECT_FALSE(manager.slotController.slotGroupsBeh[4]->turning);
+    EXPECT_EQ(manager.slotController.turn.mainRotateTime, 5s);
+}
+
 TEST_F(SlotLink, ARefusalFreesTheButtonAndTheCloseSpinsAsForNoBet) {
     status(snapshot(11, 0));
     manager.PutBet();
