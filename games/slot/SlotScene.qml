@@ -320,232 +320,16 @@ Scene {
             }
         }
 
-        // The round's result, until the next round opens.
-        Item {
-            id: result
-
-            readonly property bool won: manager.WinPopup
-
-            objectName: manager.WinPopup ? "winPopup" : "losePopup"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 300
-            width: 480
-            height: 150
-            visible: manager.WinPopup || manager.LosePopup
-            scale: visible ? 1 : 0
-            onWonChanged: {
-                if (won)
-                    winCoins.jump();
-            }
-
-            Behavior on scale  {
-                NumberAnimation {
-                    duration: manager.WinPopup ? 600 : 800
-                    easing.type: manager.WinPopup ? Easing.OutBack : Easing.OutQuad
-                }
-            }
-
-            Picture {
-                anchors.centerIn: parent
-                width: 520
-                height: 520
-                name: "Slot/rays"
-                visible: manager.WinAnimation
-
-                RotationAnimation on rotation  {
-                    from: 0
-                    to: 360
-                    duration: 12000
-                    loops: Animation.Infinite
-                    running: manager.WinAnimation && result.visible
-                }
-            }
-
-            // Coins burst from behind the panel as a win shows.
-            CoinProcAnim {
-                id: winCoins
-
-                anchors.centerIn: parent
-                coinsCount: 12
-                lifeTime: 1.6
-                radius: 1.5
-                v01: Qt.point(-3, 5)
-                v02: Qt.point(3, 8)
-            }
-
-            Panel {
-                anchors.fill: parent
-                trimmed: true
-
-                Column {
-                    anchors.centerIn: parent
-                    spacing: 2
-
-                    Title {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: manager.WinPopup ? "You Won" : "No Win"
-                        size: Theme.titleSize
-                    }
-
-                    Amount {
-                        objectName: "winPopupAmount"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: manager.WinPopup
-                        text: "₹" + manager.winPopupText
-                        size: Theme.totalSize
-                        color: Theme.win
-                    }
-
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: manager.LosePopup
-                        text: "Better luck next time"
-                        color: Theme.muted
-                    }
-                }
-            }
+        ResultPopUp {
+            manager: manager
         }
     }
 
-    // The bar under the cabinet: line bet, stake and win, and the bet button.
-    Row {
+    BetBar {
         parent: scene.safe
         anchors.horizontalCenter: parent.horizontalCenter
         y: 596
-        spacing: Theme.gap
-
-        Plate {
-            width: manager.kitFeatures ? 290 : 330
-            height: Theme.primaryTarget + 8
-
-            RoundButton {
-                objectName: "lineBetMinus"
-                x: Theme.panelPadding
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "minus"
-                text: "Lower the line bet"
-                enabled: scene.controls.controlsActive && scene.controls.LineBet > scene.controls.minLineBet
-                onClicked: scene.controls.LineBetMinus_Click()
-            }
-
-            Column {
-                anchors.centerIn: parent
-
-                Caption {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Line bet"
-                }
-
-                Amount {
-                    objectName: "lineBet"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "₹" + scene.controls.LineBetSumText
-                    size: Theme.balanceSize
-                }
-            }
-
-            RoundButton {
-                objectName: "lineBetPlus"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.panelPadding
-                anchors.verticalCenter: parent.verticalCenter
-                glyph: "plus"
-                text: "Raise the line bet"
-                enabled: scene.controls.controlsActive
-                onClicked: scene.controls.LineBetPlus_Click()
-            }
-        }
-
-        KitControls {
-            visible: manager.kitFeatures
-            controls: scene.controls
-        }
-
-        Plate {
-            width: 200
-            height: Theme.primaryTarget + 8
-            visible: !manager.kitFeatures
-
-            Column {
-                anchors.centerIn: parent
-
-                Caption {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Your bet"
-                }
-
-                Amount {
-                    objectName: "stake"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: manager.BetAmount === "" ? "–" : "₹" + manager.BetAmount
-                    size: Theme.balanceSize
-                }
-            }
-        }
-
-        Plate {
-            width: 200
-            height: Theme.primaryTarget + 8
-            visible: !manager.kitFeatures
-            trimmed: manager.WinAnimation
-
-            Column {
-                anchors.centerIn: parent
-
-                Caption {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Win"
-                }
-
-                Amount {
-                    objectName: "win"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "₹" + manager.WinWalletText
-                    size: Theme.balanceSize
-                    color: manager.WinAnimation ? Theme.win : Theme.gold
-                }
-            }
-        }
-
-        Item {
-            width: manager.kitFeatures ? 200 : 280
-            height: Theme.primaryTarget + 8
-
-            Picture {
-                anchors.centerIn: parent
-                width: 360
-                height: 180
-                name: "kit/halo"
-                visible: manager.BetAnimator && bet.enabled
-
-                SequentialAnimation on opacity  {
-                    running: manager.BetAnimator && bet.enabled
-                    loops: Animation.Infinite
-                    NumberAnimation {
-                        to: 0.3
-                        duration: 700
-                        easing.type: Easing.InOutSine
-                    }
-                    NumberAnimation {
-                        to: 0.8
-                        duration: 700
-                        easing.type: Easing.InOutSine
-                    }
-                }
-            }
-
-            Button {
-                id: bet
-
-                objectName: "betButton"
-                anchors.fill: parent
-                kind: "green"
-                text: manager.betCaption
-                detail: manager.betEnabled ? "₹" + scene.controls.LineBetSumText : ""
-                enabled: manager.betEnabled
-                onClicked: manager.PutBet()
-            }
-        }
+        manager: manager
     }
 
     PayTableController {
@@ -558,40 +342,10 @@ Scene {
     }
 
     // The machine's big-win window and jackpot window, which only its own features open.
-    Item {
+    BigWinWindow {
         parent: scene.safe
-        anchors.fill: parent
         z: 50
-        visible: scene.machine.bigWinText !== ""
-
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.dim
-        }
-
-        Panel {
-            objectName: "bigWin"
-            anchors.centerIn: parent
-            width: 560
-            height: 220
-            trimmed: true
-
-            Column {
-                anchors.centerIn: parent
-
-                Title {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "BIG WIN"
-                    size: Theme.bannerSize
-                }
-
-                Amount {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: scene.machine.bigWinText
-                    size: Theme.totalSize
-                }
-            }
-        }
+        machine: scene.machine
     }
 
     JackPotWin {
