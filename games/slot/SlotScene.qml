@@ -343,13 +343,11 @@ Scene {
 
     // The machine's big-win window and jackpot window, which only its own features open.
     BigWinWindow {
-        parent: scene.safe
         z: 50
         machine: scene.machine
     }
 
     JackPotWin {
-        parent: scene.safe
         z: 50
         controls: scene.controls
     }
