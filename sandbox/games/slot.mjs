@@ -11,11 +11,24 @@ const WILD = 'W';
 
 // Rows from the top, one per reel.
 const PAYLINES = [
-  [1, 1, 1, 1, 1], [0, 0, 0, 0, 0], [2, 2, 2, 2, 2], [0, 1, 2, 1, 0], [2, 1, 0, 1, 2],
-  [0, 0, 1, 2, 2], [2, 2, 1, 0, 0], [1, 0, 0, 0, 1], [1, 2, 2, 2, 1], [1, 2, 1, 0, 1],
+  [1, 1, 1, 1, 1],
+  [0, 0, 0, 0, 0],
+  [2, 2, 2, 2, 2],
+  [0, 1, 2, 1, 0],
+  [2, 1, 0, 1, 2],
+  [0, 0, 1, 2, 2],
+  [2, 2, 1, 0, 0],
+  [1, 0, 0, 0, 1],
+  [1, 2, 2, 2, 1],
+  [1, 2, 1, 0, 1],
 ];
 // Times the line bet for three, four and five from the left; the wild stands in from the second reel on.
-const PAYTABLE = { A: { 3: 1, 4: 2, 5: 5 }, B: { 3: 2, 4: 4, 5: 10 }, C: { 3: 3, 4: 6, 5: 15 }, W: { 3: 5, 4: 10, 5: 25 } };
+const PAYTABLE = {
+  A: { 3: 1, 4: 2, 5: 5 },
+  B: { 3: 2, 4: 4, 5: 10 },
+  C: { 3: 3, 4: 6, 5: 15 },
+  W: { 3: 5, 4: 10, 5: 25 },
+};
 
 /** The best win of one line: the longest run from the left of its first symbol, wilds standing in after it. */
 function lineWin(grid, line) {
@@ -94,7 +107,15 @@ export default function ({ api, namespace, clock, ledger, outcomes, random }) {
 
   function open() {
     const last = { id: round.id, room_id: 1, reel_grid: round.grid, winnings: round.winnings, status: 1 };
-    round = { id: round.id + 1, status: 0, left: BETTING, grid: [], winnings: [], bets: [], lastWinning: [last, ...round.lastWinning].slice(0, 10) };
+    round = {
+      id: round.id + 1,
+      status: 0,
+      left: BETTING,
+      grid: [],
+      winnings: [],
+      bets: [],
+      lastWinning: [last, ...round.lastWinning].slice(0, 10),
+    };
   }
 
   clock.every(1000, () => {
@@ -107,7 +128,8 @@ export default function ({ api, namespace, clock, ledger, outcomes, random }) {
   });
 
   api.player('api/slotgame/place_bet', ({ player, fields }) => {
-    if (round.status !== 0 || fields.game_id !== String(round.id)) throw new Refusal(406, 'Betting is closed');
+    if (round.status !== 0 || fields.game_id !== String(round.id))
+      throw new Refusal(406, 'Betting is closed');
     const stake = paise(fields.amount);
     if (stake < 500) throw new Refusal(406, 'The least line bet is 5');
     const entry = ledger.debit(player, stake, { source: 'Slot', reference: round.id });
@@ -118,7 +140,15 @@ export default function ({ api, namespace, clock, ledger, outcomes, random }) {
   api.player('api/slotgame/get_result', ({ player, fields }) => {
     const result = settled.get(Number(fields.game_id))?.get(player.id);
     const wallet = ledger.wallets(player).wallet;
-    if (!result) return { message: 'No bet in this round', code: 101, win_amount: 0, bet_amount: 0, diff_amount: 0, wallet };
+    if (!result)
+      return {
+        message: 'No bet in this round',
+        code: 101,
+        win_amount: 0,
+        bet_amount: 0,
+        diff_amount: 0,
+        wallet,
+      };
     const { stake, win } = result;
     return {
       message: win > 0 ? 'You won' : 'You lost',
