@@ -163,6 +163,16 @@ TEST_F(Slot, TheMachinesOwnFeaturesPlayLocallyAndStakeNothing) {
     EXPECT_GE(manager().slotController.spinCount, 3U);
     EXPECT_EQ(manager().slotController.slotGroupsBeh[1]->tiles.value(), held);
 
+    // A line played again burns: the dotted renderer lights it three dots a frame.
+    manager().slotController.linesController.renderer = "dot";
+    tap("lineButton10");
+    EXPECT_EQ(controls.SelectedLinesCount, 9);
+    tap("lineButton10");
+    EXPECT_EQ(controls.SelectedLinesCount, 10);
+    advance(0.5s);
+    EXPECT_TRUE(manager().slotController.linesController.lines[9].shown);
+    picture("dotted line");
+
     // Ten cherries in the round's window make the machine's mega jackpot, which is only a show.
     tap("hold1");
     scriptWindow({"A", "A", "A", "A", "A", "A", "A", "A", "A", "A", "B", "C", "W", "*", "B"});
