@@ -24,6 +24,7 @@ class SlotController : public Behaviour {
     PART(LinesController, linesController)
     PART(WinBoard, winBoard)
     PART(SlotPlayer, player)
+    PART(BalanceGUIController, balance, player)
 
 public:
     enum class WinLineFlashing { All, Sequenced, None };

@@ -1,5 +1,6 @@
 #include "SlotPlayer.h"
 
+#include "SlotControls.h"
 #include "core/Configuration.h"
 #include "engine/Numbers.h"
 #include "engine/platform/Preferences.h"
@@ -59,4 +60,18 @@ void SlotPlayer::SetLevelProgress(double progress) {
     if (saveData)
         Preferences::Instance->setNumber(saveLevelProgressKey, LevelProgress);
     emit ChangeLevelProgressEvent(LevelProgress);
+}
+
+BalanceGUIController::BalanceGUIController(SlotPlayer& player) {
+    const auto show = [this](int coins) { text = coinsText(coins); };
+    connect(&player, &SlotPlayer::LoadCoinsEvent, this, [this, show](int coins) {
+        balanceTween_.reset();
+        balanceTween_.emplace(this, coins, 1s, 3s, true, show);
+        show(coins);
+    });
+    connect(&player, &SlotPlayer::ChangeCoinsEvent, this, [this, show](int coins) {
+        if (!balanceTween_)
+            balanceTween_.emplace(this, 0, 1s, 3s, true, show);
+        balanceTween_->Tween(coins, 100);
+    });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "uikit/tween/TweenIntValue.h"
 
 /// The machine's own counters: its coins, the last spin's win and the level. They stay in the machine:
 /// the player's wallet is only ever the figure that a server sent.
@@ -46,4 +47,19 @@ signals:
     void ChangeLevelEvent(int level, qint64 reward, bool useReward);
     void LoadLevelEvent(int level);
     void ChangeWinCoinsEvent(int coins);
+};
+
+/// The machine's coin label: a rise counts up, a fall or the same number shows at once.
+class BalanceGUIController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The machine makes its balance label")
+    SHOWN(QString, text, "0")
+
+public:
+    explicit BalanceGUIController(SlotPlayer& player);
+
+private:
+    /// Made at the load, so that it counts from the coins loaded.
+    std::optional<TweenIntValue> balanceTween_;
 };

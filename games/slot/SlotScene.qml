@@ -285,6 +285,15 @@ Scene {
         }
 
         Tag {
+            objectName: "machineCoins"
+            anchors.right: parent.right
+            anchors.rightMargin: 60
+            y: 6
+            visible: manager.kitFeatures
+            text: "Coins " + scene.machine.balance.text
+        }
+
+        Tag {
             objectName: "freeSpins"
             x: 60
             y: 6

@@ -81,10 +81,18 @@ TEST_F(Machine, AWinningLineFlashesWhileItsTilesPlayTheirOwnAnimations) {
     EXPECT_FALSE(machine.winBoard.kinds.value().contains(int(Kind::WinSpriteScaleBehavior)));
 }
 
-TEST_F(Machine, ThePlayersCoinsStayInTheMachine) {
+TEST_F(Machine, ThePlayersCoinsStayInTheMachineAndTheirLabelCountsRisesOnly) {
     EXPECT_EQ(machine.player.Coins, 12);
-    machine.player.AddCoins(100);
+    EXPECT_EQ(machine.balance.text, "12");
+    machine.player.AddCoins(2000);
     EXPECT_EQ(preferences.text("wallet"), "12.5");
+    clock.advance(1s);
+    EXPECT_NE(machine.balance.text, "12");
+    EXPECT_NE(machine.balance.text, "2,012");
+    clock.advance(2.1s); // a count takes three seconds at most
+    EXPECT_EQ(machine.balance.text, "2,012");
+    machine.player.SetCoinsCount(7);
+    EXPECT_EQ(machine.balance.text, "7");
 }
 
 TEST_F(Machine, TheLineBetHasAFloorAndTheCountsTheirBounds) {
