@@ -26,6 +26,7 @@ QList<SceneEntry> sceneList() {
         // Roulette
 
         // Slot
+        {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
 
