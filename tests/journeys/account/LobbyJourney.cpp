@@ -42,13 +42,18 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     EXPECT_TRUE(shows("tilePoolRummy") && shows("tileDealRummy") && shows("tilePracticeRummy"));
     EXPECT_FALSE(shows("tileTeenPatti") || shows("tileSlots"));
     picture("rummy");
+    tap("tileTournamentRummy");
+    waitForToast("Coming Soon");
+    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
 
     tap("category5");
     waitForItem("tileSlots");
     EXPECT_FALSE(shows("tilePointRummy"));
     tap("tileSlots");
-    waitForToast("Coming Soon");
-    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    waitForToast("Download Successfully...");
+    tap("tileSlots");
+    waitForScene("Slot.trelo");
+    open("HomePage.trelo");
 
     tap("addCash");
     waitForToast("Coming Soon");
