@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "games/ludo/CoockieMovementOffline.h"
+#include "games/ludo/LudoNumberPlayerControlOffline.h"
+#include "games/ludo/SocketNumberEventReceiverOffline.h"
+
+#include <QVariantList>
+
+/// The rules of a match, on the game clock and the app's random source: turns, rolls, moves, captures,
+/// scores and the end of the match in each mode. It knows no screen; the board draws its places and tokens
+/// and forwards taps to it.
+class LudoNumberGsNewOffline : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene's manager holds the match.")
+    Q_PROPERTY(QList<QObject*> tokens READ tokenObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> places READ placeObjects CONSTANT)
+
+public:
+    enum class Phase { Idle, Countdown, Waiting, Rolling, Deciding, Choosing, Moving, Finished };
+    Q_ENUM(Phase)
+
+private:
+    SHOWN(Phase, phase, Phase::Idle)
+    /// The start countdown's seconds; 0 when it does not show.
+    SHOWN(int, countdown)
+    /// The "DICE" clock as "mm:ss"; empty when it does not show.
+    SHOWN(QString, clockText)
+    /// "NUMBER": the values of the strip, the entry of the current own turn and the moves left.
+    SHOWN(QList<int>, numbers)
+    SHOWN(int, numberCurrent, -1)
+    SHOWN(int, movesLeft)
+    /// The same seat plays again.
+    SHOWN(bool, extraMove)
+    /// The tie-break's lines and its announcement.
+    SHOWN(bool, tieBreakShown)
+    SHOWN(QString, tieBreakText)
+    SHOWN(QVariantList, tieBreakLines)
+    /// The result panel and its rows: name, score, amount, winType and whether it is the own seat.
+    SHOWN(bool, resultShown)
+    SHOWN(QVariantList, results)
+    /// How the match ended for seat 0: "win", "loss" or "tie".
+    SHOWN(QString, ownResult)
+    SHOWN(int, prize)
+
+public:
+    struct Timing {
+        Seconds countdownTick = 1s;
+        Seconds decision = 0.2s;
+        Seconds numberDecision = 1s;
+        Seconds roll = 0.44s;
+        /// Between two steps of a walk, and back home for a captured token.
+        Seconds movedelay = 0.16s;
+        Seconds killStep = 0.01s;
+        Seconds settle = 0.5s;
+        Seconds extraTurn = 0.7s;
+        Seconds result = 1s;
+        Seconds dicePlay = 300s;
+    };
+
+    LudoNumberGsNewOffline();
+
+    SocketNumberEventReceiverOffline receiver{*this};
+    Timing timing;
+    /// Called once per match with seat 0's result and the chips that it wins.
+    std::function<void(const QString& winType, int chips)> settled;
+
+    int winnerId = -1;
+    bool isTie = false;
+    bool isTokenReachHome = false;
+    bool tokenMovement = false;
+    bool isCukiKillNumberMode = false;
+    int maxScore = 0;
+    int duplicateCount = 0;
+    /// Seconds left on the "DICE" clock.
+    double configTime = 0;
+    /// The turn ring's time in "NUMBER".
+    int turnTimer = 10;
+
+    // The flow, in the order in which a turn meets it.
+    void GameTimerStart(int seconds);
+    void MainTimer(double seconds);
+    void UserTurnStart(const UserTimeStart& turn);
+    void DiceAnimationStart(int diceValue, int seatIndex);
+    void TurnChange();
+    void MoveToken(CoockieMovementOffline* token);
+    void TokenMove();
+    void ChangeUserTurn();
+    void ChangeTurnSeatIndex();
+    int ChangeIndex(int seat) const;
+    void BotMoveToken();
+    void BotTokenMovement();
+    void BotTurnDiceAnimation();
+    bool CheckFinishBattle() const;
+    void CheckWinner();
+    void BattleFinishUserData();
+
+    bool CheckPossibleTokenMove() const;
+    bool CheckAllCookieAtHome() const;
+    bool CheckOneCookieAtHome() const;
+
+    /// The player taps the die of a place, or a token.
+    Q_INVOKABLE void rollTapped(int place);
+    Q_INVOKABLE void OnPointerDown(CoockieMovementOffline* token);
+
+    /// The seated tokens of a seat, by `cookieStaticIndex`.
+    QList<CoockieMovementOffline*> tokensOf(int seat) const;
+    int placeOf(int seat) const;
+    bool isHuman(int seat) const;
+    int currentSeat() const { return receiver.userStartIndex; }
+    LudoNumberPlayerControlOffline* placeView(int place) const { return places_.value(place); }
+    QList<CoockieMovementOffline*> allTokens() const { return tokens_; }
+    int scoreOf(int seat) const;
+    /// Seats the players of the join record and lays out the board for the mode.
+    void seatPlayers();
+
+signals:
+    /// A sound of the match: "turn", "dice", "step", "safe", "home", "kill", "win", "lose", "tick", "tickStop".
+    void played(const QString& effect);
+    void ownTurn();
+
+private:
+    QList<QObject*> tokenObjects() const { return {tokens_.begin(), tokens_.end()}; }
+    QList<QObject*> placeObjects() const { return {places_.begin(), places_.end()}; }
+
+    Task<> Movement(CoockieMovementOffline* token, int steps);
+    Task<> KillMove(CoockieMovementOffline* token);
+    Task<> settle(CoockieMovementOffline* mover);
+    /// Captures the first token of another seat on the cell unless it is safe.
+    CoockieMovementOffline* CheckTokenKill(CoockieMovementOffline* mover);
+    void CoockieKill(CoockieMovementOffline* mover, CoockieMovementOffline* victim);
+    QList<CoockieMovementOffline*> candidates() const;
+    void highlightMovable();
+    void clearHighlights();
+    void writeScores();
+    void addScore(int seat, int change);
+    void startRing(int place, double seconds);
+    void stopRings();
+    void tickClock();
+    /// The first end of a match stops everything that could end it again.
+    bool end();
+    void TieBreaker(const QList<int>& seats);
+    void SetWinType(int seat);
+    void SetWinTypeForTie();
+    void BattleFinishBorad();
+    void CockieManage(int cellId);
+    void place(CoockieMovementOffline* token);
+    QList<CoockieMovementOffline*> standingOn(int cellId) const;
+    int cellOf(const CoockieMovementOffline* token) const;
+
+    QList<CoockieMovementOffline*> tokens_;
+    QList<LudoNumberPlayerControlOffline*> places_;
+    Subscription ringTimers_[2];
+    Subscription clock_;
+    quint64 arrivals_ = 0;
+    bool settledOnce_ = false;
+};
