@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "games/ludo/CoockieMovementOffline.h"
+#include "games/ludo/LudoBoard.h"
 #include "games/ludo/LudoNumberPlayerControlOffline.h"
 #include "games/ludo/SocketNumberEventReceiverOffline.h"
 
@@ -103,6 +104,10 @@ public:
     /// The player taps the die of a place, or a token.
     Q_INVOKABLE void rollTapped(int place);
     Q_INVOKABLE void OnPointerDown(CoockieMovementOffline* token);
+    /// The centre of a place's path cell, in grid cells.
+    Q_INVOKABLE QPointF cellPoint(int place, int index) const {
+        return QPointF(LudoBoard::cellAt(place, index)) + QPointF(0.5, 0.5);
+    }
 
     /// The seated tokens of a seat, by `cookieStaticIndex`.
     QList<CoockieMovementOffline*> tokensOf(int seat) const;

@@ -10,6 +10,7 @@ class LudoNumberPlayerControlOffline : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The match makes its places.")
+    Q_PROPERTY(int place READ placeIndex CONSTANT)
     SHOWN(bool, seated)
     SHOWN(int, SeatIndex, -1)
     SHOWN(QString, userName)
@@ -33,6 +34,8 @@ class LudoNumberPlayerControlOffline : public QObject {
 
 public:
     explicit LudoNumberPlayerControlOffline(int place, QObject* parent = nullptr) : QObject(parent), place(place) {}
+
+    int placeIndex() const { return place; }
 
     const int place;
 };

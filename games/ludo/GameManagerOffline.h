@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/ludo/DashBoardManagerOffline.h"
+#include "games/ludo/FTUEManagerOffline.h"
+#include "games/ludo/LudoNumberGsNewOffline.h"
+#include "uikit/sound/SoundMaster.h"
+
+/// The root of the Ludo scene: it ties the dashboard, the match and the tutorial together, plays the
+/// match's sounds and handles leaving the table.
+class GameManagerOffline : public Behaviour {
+    Q_OBJECT
+    QML_ELEMENT
+    PART(LudoNumberGsNewOffline, engine)
+    PART(DashBoardManagerOffline, dashBoardManager)
+    PART(FTUEManagerOffline, tutorial)
+    /// The board shows, with a match on it.
+    SHOWN(bool, boardShown)
+    /// How many colours place 0 has moved on from green; the board turns with it.
+    SHOWN(int, colourShift)
+    SHOWN(bool, isRotate)
+    SHOWN(bool, leaveShown)
+    /// The scene runs under the launcher configuration, with no table server.
+    EDITED(bool, gameRunOnSdk, true)
+
+public:
+    GameManagerOffline();
+    ~GameManagerOffline() override;
+
+    void Start() override;
+
+    /// The player taps the die of a place.
+    Q_INVOKABLE void DiceAnimation(int place) { engine.rollTapped(place); }
+    /// From the result panel: back to a fresh dashboard.
+    Q_INVOKABLE void OnClickExit();
+    /// Gives up the match, which counts as a loss.
+    Q_INVOKABLE void LeaveTable();
+    Q_INVOKABLE void CheckColor(const QString& colour);
+    Q_INVOKABLE void ClickOnRotateBtn() { isRotate = !isRotate; }
+    Q_INVOKABLE void showLeave(bool shown) { leaveShown = shown; }
+
+    static inline GameManagerOffline* instace = nullptr;
+
+private:
+    void open(const DashBoardManagerOffline::Choice& match);
+    void play(const QString& effect);
+    void reload();
+
+    SoundMaster sound_;
+};
