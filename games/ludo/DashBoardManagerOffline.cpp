@@ -104,7 +104,7 @@ void DashBoardManagerOffline::ClickOnPLayButton(int fee) {
         balanceAlertShown = true;
         return;
     }
-    const Choice match {gameModeName, maxPlayerCount, false, fee};
+    const Choice match{gameModeName, maxPlayerCount, false, fee};
     if (tutorialDue(gameModeName)) {
         panel = Panel::Hidden;
         if (startTutorial)
@@ -120,7 +120,7 @@ void DashBoardManagerOffline::ClickOnPLayButton(int fee) {
 }
 
 void DashBoardManagerOffline::CLickOnPassNPlayButton() {
-    const Choice match {gameModeName, maxPlayerCount, true, 0};
+    const Choice match{gameModeName, maxPlayerCount, true, 0};
     panel = Panel::Hidden;
     if (tutorialDue(gameModeName)) {
         if (startTutorial)
@@ -191,8 +191,9 @@ void DashBoardManagerOffline::storeAvatars() {
     QJsonArray players;
     for (const auto& entry : avatar.players)
         players += QJsonObject{{"isActive", entry.isActive}};
-    store().set("AvatarDetails",
-                QString::fromUtf8(QJsonDocument(QJsonObject{{"players", players}}).toJson(QJsonDocument::Indented)));
+    store().set(
+        "AvatarDetails",
+        QString::fromUtf8(QJsonDocument(QJsonObject{{"players", players}}).toJson(QJsonDocument::Indented)));
     QList<bool> flags;
     for (const auto& entry : avatar.players)
         flags += entry.isActive;

@@ -47,6 +47,8 @@ private:
     SHOWN(bool, isMusic, true)
     SHOWN(bool, isSound, true)
     SHOWN(bool, isVibrate, true)
+    /// Every seat of the match is played on this phone.
+    SHOWN(bool, IsPassAndPlay)
     Q_PROPERTY(QList<int> fees READ fees CONSTANT)
 
 public:
@@ -100,7 +102,6 @@ public:
     void ResetGame();
 
     QString androidPackageName = "your_android_package_name";
-    bool IsPassAndPlay = false;
 
 private:
     QList<int> fees() const { return {10, 50, 100, 250}; }

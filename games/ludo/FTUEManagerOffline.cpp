@@ -25,14 +25,10 @@ const QStringList TutorialMessagesForNumberMode{
     "With equal scores, the token furthest along breaks the tie",
 };
 const QStringList TutorialMessagesForClassicMode{
-    "Tap the die to roll it: a 6 brings a token out",
-    "Tap the token to move it",
-    "Stars are safe: nobody can capture you there",
-    "Land on an opponent to send it back to its yard",
-    "A capture also gives you another turn",
-    "Reaching home with a token will help win game",
-    "Bring all four tokens home first to win",
-    "Good luck!",
+    "Tap the die to roll it: a 6 brings a token out", "Tap the token to move it",
+    "Stars are safe: nobody can capture you there",   "Land on an opponent to send it back to its yard",
+    "A capture also gives you another turn",          "Reaching home with a token will help win game",
+    "Bring all four tokens home first to win",        "Good luck!",
 };
 
 QString keyOf(const QString& mode) {
@@ -99,8 +95,7 @@ void FTUEManagerOffline::Next_FTUE() {
         tieBreakerUI = true;
         lastStep = true;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -109,14 +104,10 @@ void FTUEManagerOffline::tapToken() {
         return;
     tokenToTap = false;
     switch (TutorialIndex) {
-    case 2:
-        return Step2TokenClick();
-    case 5:
-        return Step5TokenClick();
-    case 6:
-        return Step6TokenClick();
-    default:
-        break;
+    case 2: return Step2TokenClick();
+    case 5: return Step5TokenClick();
+    case 6: return Step6TokenClick();
+    default: break;
     }
 }
 

@@ -61,8 +61,8 @@ void GameManagerOffline::Start() {
 
 void GameManagerOffline::open(const DashBoardManagerOffline::Choice& match) {
     boardShown = true;
-    engine.receiver.PlayerJoinData({Ludo::modeOf(match.mode), match.players, match.passAndPlay,
-                                    dashBoardManager.userName, match.fee});
+    engine.receiver.PlayerJoinData(
+        {Ludo::modeOf(match.mode), match.players, match.passAndPlay, dashBoardManager.userName, match.fee});
 }
 
 void GameManagerOffline::play(const QString& effect) {

@@ -13,12 +13,9 @@ inline LudoMode modeOf(const QString& text) {
 
 inline QString textOf(LudoMode mode) {
     switch (mode) {
-    case LudoMode::Dice:
-        return "DICE";
-    case LudoMode::Number:
-        return "NUMBER";
-    case LudoMode::Classic:
-        break;
+    case LudoMode::Dice: return "DICE";
+    case LudoMode::Number: return "NUMBER";
+    case LudoMode::Classic: break;
     }
     return "CLASSIC";
 }

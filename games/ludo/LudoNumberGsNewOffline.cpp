@@ -215,7 +215,8 @@ void LudoNumberGsNewOffline::BotTurnDiceAnimation() {
 
 void LudoNumberGsNewOffline::rollTapped(int place) {
     const int seat = currentSeat();
-    if (phase != Phase::Waiting || place != placeOf(seat) || !isHuman(seat) || receiver.mode == LudoMode::Number)
+    if (phase != Phase::Waiting || place != placeOf(seat) || !isHuman(seat) ||
+        receiver.mode == LudoMode::Number)
         return;
     receiver.DiceAnimationStart();
 }
@@ -248,7 +249,8 @@ QList<CoockieMovementOffline*> LudoNumberGsNewOffline::candidates() const {
 
 bool LudoNumberGsNewOffline::CheckPossibleTokenMove() const {
     const auto own = tokensOf(currentSeat());
-    return std::ranges::any_of(own, [this](auto* token) { return token->TokenRemainingBoxCount(receiver.diceValue); });
+    return std::ranges::any_of(
+        own, [this](auto* token) { return token->TokenRemainingBoxCount(receiver.diceValue); });
 }
 
 bool LudoNumberGsNewOffline::CheckAllCookieAtHome() const {
@@ -340,7 +342,8 @@ void LudoNumberGsNewOffline::TokenMove() {
     const auto& data = receiver.moveToken.data;
     const int seat = currentSeat();
     const auto own = tokensOf(seat);
-    auto found = std::ranges::find_if(own, [&](auto* token) { return token->cookieStaticIndex == data.tokenMove; });
+    auto found =
+        std::ranges::find_if(own, [&](auto* token) { return token->cookieStaticIndex == data.tokenMove; });
     if (found == own.end() || data.movementValue < 1) {
         Log::warning("Skipped a move of an unknown token");
         return ChangeTurnSeatIndex();
@@ -580,9 +583,11 @@ void LudoNumberGsNewOffline::SetWinType(int seat) {
 }
 
 void LudoNumberGsNewOffline::SetWinTypeForTie() {
+    // Whole chips: a tie refunds each seat its fee.
+    const int share = receiver.winAmt / receiver.maxPlayer;
     for (auto& player : receiver.battleFinish.data.payload.players) {
         player.winType = "tie";
-        player.winAmount = receiver.winAmt / receiver.maxPlayer;
+        player.winAmount = share;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "games/ludo/LudoNumberPlayerControlOffline.h"
 #include "games/ludo/SocketNumberEventReceiverOffline.h"
 
+#include <QQmlListProperty>
 #include <QVariantList>
 
 /// The rules of a match, on the game clock and the app's random source: turns, rolls, moves, captures,
@@ -15,8 +16,8 @@ class LudoNumberGsNewOffline : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene's manager holds the match.")
-    Q_PROPERTY(QList<QObject*> tokens READ tokenObjects CONSTANT)
-    Q_PROPERTY(QList<QObject*> places READ placeObjects CONSTANT)
+    Q_PROPERTY(QQmlListProperty<CoockieMovementOffline> tokens READ tokenList CONSTANT)
+    Q_PROPERTY(QQmlListProperty<LudoNumberPlayerControlOffline> places READ placeList CONSTANT)
 
 public:
     enum class Phase { Idle, Countdown, Waiting, Rolling, Deciding, Choosing, Moving, Finished };
@@ -121,13 +122,14 @@ public:
     void seatPlayers();
 
 signals:
-    /// A sound of the match: "turn", "dice", "step", "safe", "home", "kill", "win", "lose", "tick", "tickStop".
+    /// A sound of the match: "turn", "dice", "step", "safe", "home", "kill", "win", "lose", "tick",
+    /// "tickStop".
     void played(const QString& effect);
     void ownTurn();
 
 private:
-    QList<QObject*> tokenObjects() const { return {tokens_.begin(), tokens_.end()}; }
-    QList<QObject*> placeObjects() const { return {places_.begin(), places_.end()}; }
+    QQmlListProperty<CoockieMovementOffline> tokenList() { return {this, &tokens_}; }
+    QQmlListProperty<LudoNumberPlayerControlOffline> placeList() { return {this, &places_}; }
 
     Task<> Movement(CoockieMovementOffline* token, int steps);
     Task<> KillMove(CoockieMovementOffline* token);

@@ -33,7 +33,8 @@ class LudoNumberPlayerControlOffline : public QObject {
     SHOWN(int, sixes)
 
 public:
-    explicit LudoNumberPlayerControlOffline(int place, QObject* parent = nullptr) : QObject(parent), place(place) {}
+    explicit LudoNumberPlayerControlOffline(int place, QObject* parent = nullptr)
+        : QObject(parent), place(place) {}
 
     int placeIndex() const { return place; }
 

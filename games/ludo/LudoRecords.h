@@ -126,7 +126,8 @@ struct JoinTableResponseData {
     QString queueKey;
     /// 2 or 4.
     int maxPlayerCount = 2;
-    RECORD(playerInfo, thisPlayerSeatIndex, turnTimer, extraTimer, playerMoves, tableId, queueKey, maxPlayerCount)
+    RECORD(playerInfo, thisPlayerSeatIndex, turnTimer, extraTimer, playerMoves, tableId, queueKey,
+           maxPlayerCount)
 };
 
 struct JoinTableResponse {

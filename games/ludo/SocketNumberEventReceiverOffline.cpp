@@ -40,8 +40,8 @@ void SocketNumberEventReceiverOffline::PlayerJoinData(const Match& match) {
     const QString picture; // the default picture of the board
     data.playerInfo = {{0, "0", playerName, picture}, {1, "1", GetRandomName(player1Names), picture}};
     if (maxPlayer == 4)
-        data.playerInfo += {{2, "2", GetRandomName(player2Names), picture},
-                            {3, "3", GetRandomName(player3Names), picture}};
+        data.playerInfo +=
+            {{2, "2", GetRandomName(player2Names), picture}, {3, "3", GetRandomName(player3Names), picture}};
     data.maxPlayerCount = maxPlayer;
     engine_.seatPlayers();
     userTurnStart.data.startTurnSeatIndex = 0;

@@ -113,25 +113,50 @@ function board() {
   // The middle: one triangle of each colour pointing home.
   const [a, b] = [frame + 6 * cell, frame + 9 * cell];
   const triangles = [
-    [[a, a], [a, b]],
-    [[a, a], [b, a]],
-    [[b, a], [b, b]],
-    [[a, b], [b, b]],
+    [
+      [a, a],
+      [a, b],
+    ],
+    [
+      [a, a],
+      [b, a],
+    ],
+    [
+      [b, a],
+      [b, b],
+    ],
+    [
+      [a, b],
+      [b, b],
+    ],
   ].map(([p, q], index) =>
-    polygon([p, q, [centre, centre]], { fill: fillOf(names[(index + 1) % 4]), stroke: '#FFFFFF', strokeWidth: 2 }),
+    polygon([p, q, [centre, centre]], {
+      fill: fillOf(names[(index + 1) % 4]),
+      stroke: '#FFFFFF',
+      strokeWidth: 2,
+    }),
   );
   return picture(
     size + 2 * frame,
     size + 2 * frame,
     [
-      rect(0, 0, size + 2 * frame, size + 2 * frame, { radius: 30, fill: gradients.trim, filter: shadows.deep }),
+      rect(0, 0, size + 2 * frame, size + 2 * frame, {
+        radius: 30,
+        fill: gradients.trim,
+        filter: shadows.deep,
+      }),
       rect(5, 5, size + 2 * frame - 10, size + 2 * frame - 10, { radius: 26, fill: '#F7F4FF' }),
       plain,
       stars,
       // quarters clockwise from the top left hold places 1, 2, 3 and 0
       names.map((name, place) => turned(name, (place + 3) % 4)),
       triangles,
-      circle(centre, centre, 30, { fill: gradients.gold, stroke: '#94570A', strokeWidth: 2, filter: shadows.small }),
+      circle(centre, centre, 30, {
+        fill: gradients.gold,
+        stroke: '#94570A',
+        strokeWidth: 2,
+        filter: shadows.small,
+      }),
       star(centre, centre, 17, { fill: '#FFFFFF' }),
     ],
     { margin: 40 },
@@ -143,7 +168,10 @@ function token(name) {
   return centred(72, 84, [
     path('M-16 26Q0 36 16 26L10 -2H-10Z', { fill: linear([middle, dark]), filter: shadows.small }),
     path('M-19 24Q0 34 19 24Q0 16 -19 24Z', { fill: dark }),
-    circle(0, -12, 16, { fill: radial([light, middle, dark], { cx: 0.38, cy: 0.35, r: 0.75 }), filter: shadows.small }),
+    circle(0, -12, 16, {
+      fill: radial([light, middle, dark], { cx: 0.38, cy: 0.35, r: 0.75 }),
+      filter: shadows.small,
+    }),
     circle(0, -12, 16, { stroke: '#FFFFFF', strokeWidth: 3 }),
     circle(-5, -17, 5, { fill: '#FFFFFF', fillOpacity: 0.7 }),
   ]);
@@ -178,13 +206,26 @@ export default {
     'kill.wav': sound([noise(300, 2400, 0.25, { attack: 0.01, release: 0.2 }), knock(300, { at: 0.05 })]),
     'dice.wav': sound(times(7, (index) => clink(1300 + index * 90, 0.06, { at: index * 0.05, volume: 0.6 }))),
     'turn.wav': sound(chime('A5', 0.4)),
-    'win.wav': sound([melody('C5 E5 G5 C6', 0.1), melody('E5 G5 C6 E6', 0.015, { at: 0.46, ring: 1.2, volume: 0.6 })]),
+    'win.wav': sound([
+      melody('C5 E5 G5 C6', 0.1),
+      melody('E5 G5 C6 E6', 0.015, { at: 0.46, ring: 1.2, volume: 0.6 }),
+    ]),
     'lose.wav': sound(melody('E4 D4 B3', 0.2, { ring: 0.8 })),
     'tick.wav': sound([knock(1400), knock(1000, { at: 0.5, volume: 0.8 })]),
     'music.wav': sound(
       times(8, (index) => [
-        tone(['C3', 'A2', 'F2', 'G2'][index % 4], 2.2, { wave: 'triangle', attack: 0.5, release: 1, volume: 0.25, at: index * 2 }),
-        melody(['E5 G5', 'C5 E5', 'A4 C5', 'B4 D5'][index % 4], 0.9, { at: index * 2 + 0.3, ring: 1.2, volume: 0.35 }),
+        tone(['C3', 'A2', 'F2', 'G2'][index % 4], 2.2, {
+          wave: 'triangle',
+          attack: 0.5,
+          release: 1,
+          volume: 0.25,
+          at: index * 2,
+        }),
+        melody(['E5 G5', 'C5 E5', 'A4 C5', 'B4 D5'][index % 4], 0.9, {
+          at: index * 2 + 0.3,
+          ring: 1.2,
+          volume: 0.35,
+        }),
       ]),
       { level: 0.4 },
     ),

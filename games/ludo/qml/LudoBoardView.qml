@@ -1,5 +1,6 @@
 // The match: the board with its tokens in the middle, a place at each corner, and the mode's clock or
 // numbers at the sides.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Ludo
@@ -60,14 +61,18 @@ Item {
         height: LudoTheme.boardSize
         rotation: view.manager.isRotate ? -90 : 0
 
-        Behavior on rotation {
+        Behavior on rotation  {
             NumberAnimation {
                 duration: 100
             }
         }
 
+        // The picture keeps a margin for its shadow.
         Picture {
-            anchors.fill: parent
+            x: -LudoTheme.boardMargin
+            y: -LudoTheme.boardMargin
+            width: LudoTheme.boardSize + 2 * LudoTheme.boardMargin
+            height: width
             name: "Ludo/board"
             rotation: -90 * view.shift
         }
@@ -85,8 +90,10 @@ Item {
                 model: 57 - modelData.from
 
                 delegate: Rectangle {
+                    id: dot
+
                     required property int index
-                    readonly property point at: view.engine.cellPoint(line.modelData.place, line.modelData.from + index)
+                    readonly property point at: view.engine.cellPoint(line.modelData.place, line.modelData.from + dot.index)
 
                     x: LudoTheme.frame + at.x * LudoTheme.cell - width / 2
                     y: LudoTheme.frame + at.y * LudoTheme.cell - height / 2
@@ -98,13 +105,18 @@ Item {
                     border.color: Theme.text
                     border.width: 2
                     opacity: 0
+                    Component.onCompleted: grow.start()
 
-                    SequentialAnimation on opacity {
-                        running: true
+                    // Each seat's road draws after the one before it.
+                    SequentialAnimation {
+                        id: grow
+
                         PauseAnimation {
-                            duration: line.index * 1500 + index * 50
+                            duration: line.index * 1500 + dot.index * 50
                         }
                         NumberAnimation {
+                            target: dot
+                            property: "opacity"
                             to: 1
                             duration: 120
                         }
@@ -135,13 +147,13 @@ Item {
                 onClicked: view.engine.OnPointerDown(modelData)
                 onStepsChanged: hop.restart()
 
-                Behavior on x {
+                Behavior on x  {
                     NumberAnimation {
                         duration: 110
                         easing.type: Easing.OutQuad
                     }
                 }
-                Behavior on y {
+                Behavior on y  {
                     NumberAnimation {
                         duration: 110
                         easing.type: Easing.OutQuad
@@ -156,11 +168,19 @@ Item {
                     name: "Ludo/ring"
                     visible: token.modelData.highlighted
 
-                    SequentialAnimation on scale {
+                    SequentialAnimation on scale  {
                         running: token.modelData.highlighted && token.visible
                         loops: Animation.Infinite
-                        NumberAnimation { from: 0.85; to: 1.1; duration: 380 }
-                        NumberAnimation { from: 1.1; to: 0.85; duration: 380 }
+                        NumberAnimation {
+                            from: 0.85
+                            to: 1.1
+                            duration: 380
+                        }
+                        NumberAnimation {
+                            from: 1.1
+                            to: 0.85
+                            duration: 380
+                        }
                     }
                 }
 
@@ -175,8 +195,18 @@ Item {
                 SequentialAnimation {
                     id: hop
 
-                    NumberAnimation { target: pawn; property: "scale"; to: 1.4; duration: 60 }
-                    NumberAnimation { target: pawn; property: "scale"; to: 1; duration: 60 }
+                    NumberAnimation {
+                        target: pawn
+                        property: "scale"
+                        to: 1.4
+                        duration: 60
+                    }
+                    NumberAnimation {
+                        target: pawn
+                        property: "scale"
+                        to: 1
+                        duration: 60
+                    }
                 }
             }
         }
@@ -195,7 +225,7 @@ Item {
             shift: view.shift
             manager: view.manager
             x: atLeft ? view.safe.x + Theme.gap : view.safe.x + view.safe.width - width - Theme.gap
-            y: atTop ? view.height * 0.17 : view.height * 0.97 - height
+            y: atTop ? 112 : view.height - height - Theme.gap
         }
     }
 
@@ -243,10 +273,12 @@ Item {
                 model: view.engine.numbers
 
                 delegate: Rectangle {
+                    id: entry
+
                     required property int index
                     required property int modelData
-                    readonly property bool current: index === view.engine.numberCurrent
-                    readonly property bool played: index < view.engine.numberCurrent || index === 0
+                    readonly property bool current: entry.index === view.engine.numberCurrent
+                    readonly property bool played: entry.index < view.engine.numberCurrent || entry.index === 0
 
                     width: LudoTheme.numberEntry - 2
                     height: LudoTheme.numberEntry - 2
@@ -254,7 +286,7 @@ Item {
                     color: current ? Theme.gold : Theme.track
                     opacity: played && !current ? 0.3 : 1
 
-                    Behavior on opacity {
+                    Behavior on opacity  {
                         NumberAnimation {
                             duration: 300
                         }
@@ -262,8 +294,8 @@ Item {
 
                     Label {
                         anchors.centerIn: parent
-                        text: parent.modelData
-                        color: parent.current ? Theme.inkOnGold : Theme.text
+                        text: entry.modelData
+                        color: entry.current ? Theme.inkOnGold : Theme.text
                         weight: Font.ExtraBold
                     }
                 }

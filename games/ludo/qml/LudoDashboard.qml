@@ -1,4 +1,5 @@
 // The dashboard: who plays, with how many chips, and the road from a mode to a fee.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Ludo
@@ -200,6 +201,8 @@ Item {
                     }]
 
                 delegate: Choice {
+                    id: modeTile
+
                     required property var modelData
 
                     objectName: "mode" + modelData.mode
@@ -214,11 +217,11 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
 
                         Label {
-                            text: modelData.mode
+                            text: modeTile.modelData.mode
                             size: Theme.tileSize
                         }
                         Caption {
-                            text: modelData.about
+                            text: modeTile.modelData.about
                         }
                     }
                 }
@@ -282,20 +285,6 @@ Item {
                 text: "Pass and play"
                 onClicked: root.board.CLickOnPassNPlayButton()
             }
-        }
-    }
-
-    PopUp {
-        objectName: "balanceAlert"
-        shown: root.board.balanceAlertShown
-        title: "Not enough chips"
-        panelWidth: 560
-        onCloseRequested: root.board.CloseAlert()
-
-        Label {
-            width: 496
-            wrapMode: Text.WordWrap
-            text: "You have " + root.board.chips + " chips. Add cash to your wallet and come back."
         }
     }
 
@@ -396,6 +385,21 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    // Above the others: it also answers an avatar that costs too much.
+    PopUp {
+        objectName: "balanceAlert"
+        shown: root.board.balanceAlertShown
+        title: "Not enough chips"
+        panelWidth: 560
+        onCloseRequested: root.board.CloseAlert()
+
+        Label {
+            width: 496
+            wrapMode: Text.WordWrap
+            text: "You have " + root.board.chips + " chips. Add cash to your wallet and come back."
         }
     }
 }

@@ -1,4 +1,6 @@
-// One place beside the board: the player's picture in the turn ring, the name, the score and the die.
+// One place beside the board: the player's picture in the turn ring, the name, the score, the sixes of this
+// turn and the die.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Tables
@@ -10,9 +12,10 @@ Item {
     required property LudoNumberPlayerControlOffline seat
     required property int shift
     required property GameManagerOffline manager
-    // The die sits at the side nearer the board.
-    property bool dieRight: true
     readonly property color tint: LudoTheme.colour(seat.place, shift)
+    // The ring turns red at three tenths, as the ticking starts.
+    property real fill: 1
+    property int rings: seat.ringCount
 
     width: LudoTheme.placeWidth
     height: LudoTheme.placeHeight
@@ -20,6 +23,21 @@ Item {
     objectName: "place" + seat.place
     Accessible.role: Accessible.Grouping
     Accessible.name: seat.userName
+    onRingsChanged: {
+        fill = 1;
+        run.restart();
+    }
+
+    NumberAnimation {
+        id: run
+
+        target: panel
+        property: "fill"
+        from: 1
+        to: 0
+        duration: panel.seat.TotalTime * 1000
+        running: false
+    }
 
     Plate {
         anchors.fill: parent
@@ -32,66 +50,47 @@ Item {
 
     Rectangle {
         x: Theme.panelPadding
-        y: Theme.panelPadding
-        width: 8
-        height: parent.height - 2 * Theme.panelPadding
-        radius: 4
+        y: Theme.panelPadding + 4
+        width: 6
+        height: 72
+        radius: 3
         color: panel.tint
     }
 
     Item {
         id: face
 
-        x: 28
-        y: 14
-        width: 84
-        height: 84
+        x: 26
+        y: Theme.panelPadding
+        width: 80
+        height: 80
 
         Avatar {
             anchors.centerIn: parent
-            size: 72
+            size: 66
             fallback: "kit/face" + (panel.seat.place * 3 % 12 + 2)
         }
 
         Arc {
-            id: ring
-
             anchors.fill: parent
             visible: panel.seat.ringShown
-            thickness: 7
+            thickness: 6
             value: panel.fill
             color: panel.fill <= 0.3 ? Theme.alert : Theme.win
         }
     }
 
-    // The ring turns red at three tenths, as the ticking starts.
-    property real fill: 1
-    property int rings: seat.ringCount
-    onRingsChanged: {
-        fill = 1;
-        run.restart();
-    }
-
-    NumberAnimation on fill {
-        id: run
-
-        from: 1
-        to: 0
-        duration: panel.seat.TotalTime * 1000
-        running: false
-    }
-
     Tag {
-        x: face.x + 8
-        y: face.y + face.height - 10
+        anchors.horizontalCenter: face.horizontalCenter
+        y: face.y + face.height - 16
         visible: panel.seat.bot
         text: "BOT"
     }
 
     Column {
         x: face.x + face.width + Theme.panelPadding
-        y: 16
-        width: dieBox.x - x - Theme.tightGap
+        y: Theme.panelPadding + 4
+        width: panel.width - x - Theme.panelPadding
 
         Label {
             objectName: panel.objectName + "Name"
@@ -114,21 +113,26 @@ Item {
         }
     }
 
+    // Sixes in a row: a third forfeits the turn.
     Row {
-        x: face.x + face.width + Theme.panelPadding
-        y: panel.height - 40
-        spacing: 6
+        x: Theme.gap
+        y: panel.height - height - Theme.gap
+        spacing: 4
+        Accessible.role: Accessible.StaticText
+        Accessible.name: panel.seat.sixes + " sixes"
 
         Repeater {
             model: 3
 
             delegate: Picture {
+                id: mark
+
                 required property int index
 
-                width: 26
-                height: 26
+                width: 30
+                height: 30
                 name: "Ludo/star"
-                opacity: index < panel.seat.sixes ? 1 : 0.2
+                opacity: mark.index < panel.seat.sixes ? 1 : 0.22
             }
         }
     }
@@ -138,9 +142,9 @@ Item {
 
         objectName: "die" + panel.seat.place
         x: panel.width - width - Theme.panelPadding
-        anchors.verticalCenter: parent.verticalCenter
-        width: 84
-        height: 84
+        y: panel.height - height - Theme.panelPadding
+        width: 76
+        height: 76
         enabled: panel.seat.dieEnabled
         text: "Roll the die"
         onClicked: panel.manager.DiceAnimation(panel.seat.place)
@@ -154,17 +158,26 @@ Item {
 
         Die {
             anchors.centerIn: parent
-            size: LudoTheme.die * (dieBox.down ? 0.9 : 1) * 0.8
+            size: LudoTheme.die * (dieBox.down ? 0.9 : 1)
             value: Math.max(1, panel.seat.diceValue)
             rolling: panel.seat.rolling
-            opacity: panel.seat.diceValue > 0 || panel.seat.rolling ? 1 : 0.35
+            opacity: panel.seat.diceValue > 0 || panel.seat.rolling || panel.seat.dieEnabled ? 1 : 0.35
         }
 
-        SequentialAnimation on scale {
+        SequentialAnimation on scale  {
             running: panel.seat.dieEnabled && panel.visible
             loops: Animation.Infinite
-            NumberAnimation { to: 1.08; duration: 420; easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: 420; easing.type: Easing.InOutQuad }
+
+            NumberAnimation {
+                to: 1.08
+                duration: 420
+                easing.type: Easing.InOutQuad
+            }
+            NumberAnimation {
+                to: 1
+                duration: 420
+                easing.type: Easing.InOutQuad
+            }
         }
     }
 }

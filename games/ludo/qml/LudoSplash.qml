@@ -18,7 +18,7 @@ Scene {
         height: 420
         name: "Ludo/board"
 
-        NumberAnimation on scale {
+        NumberAnimation on scale  {
             from: 0.8
             to: 1
             duration: 600

@@ -12,10 +12,11 @@ QtObject {
     readonly property int cell: 44
     readonly property int frame: 15
     readonly property int boardSize: 690
+    readonly property int boardMargin: 40
     readonly property int token: 44
-    readonly property int placeWidth: 250
-    readonly property int placeHeight: 150
-    readonly property int die: 72
+    readonly property int placeWidth: 272
+    readonly property int placeHeight: 176
+    readonly property int die: 60
     readonly property int numberEntry: 40
 
     function colourName(place: int, shift: int): string {

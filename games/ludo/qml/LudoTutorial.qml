@@ -1,7 +1,6 @@
 // The first-time guide of a mode: a message per step over a small scripted track.
 import QtQuick
 import Parlour.Kit
-import Parlour.Tables
 import Parlour.Ludo
 
 Item {
@@ -13,8 +12,8 @@ Item {
 
     Picture {
         anchors.centerIn: parent
-        width: LudoTheme.boardSize
-        height: LudoTheme.boardSize
+        width: LudoTheme.boardSize + 2 * LudoTheme.boardMargin
+        height: width
         name: "Ludo/board"
         opacity: 0.35
     }
@@ -107,7 +106,7 @@ Item {
         enabled: guide.tutorial.tokenToTap
         onClicked: guide.tutorial.tapToken()
 
-        Behavior on x {
+        Behavior on x  {
             NumberAnimation {
                 duration: 500
                 easing.type: Easing.OutQuad

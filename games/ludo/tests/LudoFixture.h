@@ -39,9 +39,7 @@ protected:
         engine->settled = [this](const QString& winType, int chips) { settlements += {winType, chips}; };
     }
 
-    void open(Match match) {
-        engine->receiver.PlayerJoinData(match);
-    }
+    void open(Match match) { engine->receiver.PlayerJoinData(match); }
 
     /// Rolls or picks a highlighted token for any human seat that waits. False when nothing was to do.
     bool act() {

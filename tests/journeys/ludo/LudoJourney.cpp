@@ -102,10 +102,140 @@ TEST_F(Ludo, TooFewChipsKeepTheLobbyAndShowTheAlert) {
     EXPECT_EQ(textOf("chips"), "5");
     chooseLobby("DICE", 4);
     tap("fee10");
-    waitForItem("balanceAlert");
+    waitForItem("balanceAlertPanel");
     picture("too few chips");
     EXPECT_TRUE(shows("lobbyTitle"));
     EXPECT_EQ(dashboard().chips, 5);
+}
+
+TEST_F(Ludo, ADiceMatchEndsWhenItsClockRunsOut) {
+    enterDashboard();
+    chooseLobby("DICE", 4);
+    tap("fee50");
+    EXPECT_EQ(engine().prize, 200);
+    waitFor("the clock", [&] { return shows("matchClock") && textOf("matchClock") == "05:00"; });
+    advance(30s);
+    picture("four players");
+    playToResult(400s);
+    EXPECT_EQ(engine().clockText, "00:00");
+    picture("dice result");
+    const QString outcome = engine().ownResult;
+    EXPECT_EQ(dashboard().chips, 950 + (outcome == "win" ? 200 : outcome == "tie" ? 50 : 0));
+}
+
+TEST_F(Ludo, ANumberMatchEndsAfterItsLastMove) {
+    enterDashboard();
+    chooseLobby("NUMBER", 2);
+    tap("fee100");
+    waitFor("the strip", [&] { return shows("numberStrip"); });
+    EXPECT_EQ(textOf("movesLeft"), "24");
+    waitFor("the first own move", [&] { return engine().numberCurrent == 1; });
+    picture("number strip");
+    playToResult(600s);
+    EXPECT_EQ(engine().receiver.userTurnCount, 23);
+    EXPECT_TRUE(log.has("WINNER"));
+    picture("number result");
+}
+
+TEST_F(Ludo, EqualScoresAtTheEndGoToTheFurthestToken) {
+    enterDashboard();
+    chooseLobby("DICE", 2);
+    tap("fee10");
+    waitFor("the first turn", [&] { return engine().placeView(0)->dieEnabled.value(); });
+    // Both seats on the same score a moment before the clock runs out; seat 0's token is further on.
+    auto& scores = engine().receiver.moveToken.data.updatedScore;
+    for (int seat = 0; seat < 2; ++seat) {
+        scores[seat].score = 40;
+        engine().placeView(engine().placeOf(seat))->score = 40;
+        for (auto* token : engine().tokensOf(seat))
+            token->myLastBoxIndex = seat == 0 ? 20 : 12;
+    }
+    engine().configTime = 1.5;
+    advance(2s);
+    waitForItem("tieBreak");
+    EXPECT_TRUE(sees("GETS +5 POINTS"));
+    advance(3s);
+    picture("tie-break");
+    EXPECT_FALSE(engine().resultShown);
+    waitFor("the result", [&] { return engine().resultShown.value(); }, 12s);
+    EXPECT_EQ(engine().ownResult, "win");
+    EXPECT_EQ(dashboard().chips, 1010);
+}
+
+TEST_F(Ludo, PassAndPlayChangesNoChips) {
+    enterDashboard(0);
+    chooseLobby("NUMBER", 2);
+    tap("passAndPlay");
+    waitFor("the first turn", [&] { return engine().phase != Phase::Countdown; });
+    EXPECT_FALSE(sees("BOT"));
+    picture("pass and play");
+    playToResult(600s);
+    EXPECT_EQ(dashboard().chips, 0);
+    EXPECT_EQ(Preferences::Instance->integer("gamePlayed"), 0);
+    EXPECT_EQ(Preferences::Instance->integer("gameWon") + Preferences::Instance->integer("gameLoss"),
+              engine().ownResult == "tie" ? 0 : 1);
+}
+
+TEST_F(Ludo, TheTutorialRunsOnceAndOpensThePaidMatch) {
+    storeLogin(1000);
+    launch();
+    waitForScene("HomePage.trelo");
+    Preferences::Instance->set("diceFTUE", "true");
+    GameSelection::OpenLudo();
+    waitForScene("MenuScene");
+    chooseLobby("DICE", 2);
+    tap("fee10");
+    waitForItem("tutorialMessage");
+    // Offered once: the key is "false" from the first message on.
+    EXPECT_EQ(Preferences::Instance->text("diceFTUE"), "false");
+    EXPECT_EQ(dashboard().chips, 1000);
+    picture("tutorial");
+    while (!shows("Step7LetsPlayBtn")) {
+        if (GameManagerOffline::instace->tutorial.tokenToTap)
+            tap("tutorialToken");
+        else if (find("tutorialNext") && find("tutorialNext")->isEnabled())
+            tap("tutorialNext");
+        advance(0.5s);
+    }
+    picture("tie-breaker step");
+    tap("Step7LetsPlayBtn");
+    waitFor("the match", [&] { return engine().phase == Phase::Countdown; });
+    EXPECT_EQ(dashboard().chips, 990);
+}
+
+TEST_F(Ludo, NameAvatarAndSwitchesSurviveARestart) {
+    enterDashboard(800);
+    tap("editName");
+    type("nameField", "Meera");
+    tap("editName");
+    EXPECT_EQ(textOf("ludoName"), "Meera");
+    tap("profileAvatar");
+    tap("avatar3");
+    EXPECT_EQ(dashboard().chips, 300);
+    tap("avatar5"); // too few chips left
+    waitForItem("balanceAlertPanel");
+    advance(1s);
+    picture("avatars");
+    tap("balanceAlertClose");
+    waitUntilGone("balanceAlertPanel");
+    tap("avatarPopUpClose");
+    waitUntilGone("avatarPopUpPanel");
+    tap("ludoSettings");
+    tap("soundSwitch");
+    tap("vibrateSwitch");
+    picture("settings");
+
+    launch();
+    waitForScene("HomePage.trelo");
+    GameSelection::OpenLudo();
+    waitForScene("MenuScene");
+    waitForItem("cashButton");
+    EXPECT_EQ(textOf("ludoName"), "Meera");
+    EXPECT_EQ(dashboard().playerAvtarNO, 3);
+    EXPECT_EQ(dashboard().chips, 800); // the chips start again from the wallet
+    EXPECT_FALSE(dashboard().isSound);
+    EXPECT_FALSE(dashboard().isVibrate);
+    EXPECT_TRUE(dashboard().isMusic);
 }
 
 } // namespace
