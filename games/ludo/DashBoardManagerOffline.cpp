@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "games/ludo/OrvantGameManager.h"
 #include "uikit/navigation/SceneKeys.h"
 #include "uikit/navigation/SceneLoader.h"
 
@@ -78,6 +79,7 @@ void DashBoardManagerOffline::ClickOnGameModeButton(const QString& mode) {
     if (mode != "CLASSIC" && mode != "NUMBER" && mode != "DICE")
         return;
     gameModeName = mode;
+    OrvantSDK::OrvantGameManager::instance().sdkConfig.data.lobbyData.gameModeName = mode;
     settingsShown = false;
     panel = Panel::Lobby;
 }
@@ -113,6 +115,7 @@ void DashBoardManagerOffline::ClickOnPLayButton(int fee) {
     }
     IsPassAndPlay = false;
     UpdateChips(have - fee);
+    ChangeLobbyId();
     panel = Panel::Hidden;
     UpdateGameStatistics(gamePlayed + 1, gameWon, gameLoss);
     if (startMatch)
@@ -128,6 +131,7 @@ void DashBoardManagerOffline::CLickOnPassNPlayButton() {
         return;
     }
     IsPassAndPlay = true;
+    ChangeLobbyId();
     if (startMatch)
         startMatch(match);
 }
@@ -205,6 +209,15 @@ void DashBoardManagerOffline::setSwitch(const QString& key, QProperty<bool>& val
     store().set(key, on ? "On" : "Off");
     if (key == "isMusic" && musicChanged)
         musicChanged(on);
+}
+
+void DashBoardManagerOffline::ChangeLobbyId() {
+    const Settings& settings = Configuration::deployment();
+    const QString mode = gameModeName;
+    OrvantSDK::OrvantGameManager::instance().sdkConfig.data.lobbyData._id =
+        mode == "CLASSIC" ? settings.optional("LudoClassicLobbyId", "6405e7f0a1b2c3d4e5f60718")
+        : mode == "DICE"  ? settings.optional("LudoDiceLobbyId", "6405e7f0a1b2c3d4e5f60719")
+                          : settings.optional("LudoNumberLobbyId", "6405e7f0a1b2c3d4e5f6071a");
 }
 
 void DashBoardManagerOffline::OpenAlertPopUp(const QString& text) {

@@ -99,6 +99,8 @@ public:
     void UpdateChips(int value);
     void UpdateProfilePic(int avatar);
     void OpenAlertPopUp(const QString& text);
+    /// Writes the lobby id of the chosen mode into the launcher configuration.
+    void ChangeLobbyId();
     void ResetGame();
 
     QString androidPackageName = "your_android_package_name";

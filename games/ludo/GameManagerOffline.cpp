@@ -17,6 +17,7 @@ QString clip(const QString& effect) {
 
 GameManagerOffline::GameManagerOffline() {
     instace = this;
+    engine.receiver.root = this;
     engine.settled = [this](const QString& winType, int chips) { dashBoardManager.settle(winType, chips); };
     dashBoardManager.startMatch = [this](const auto& match) { open(match); };
     dashBoardManager.startTutorial = [this](const auto& match) { tutorial.begin(match); };
@@ -57,6 +58,31 @@ void GameManagerOffline::Start() {
     sound_.Start();
     if (dashBoardManager.isMusic)
         sound_.SetMusicAndPlay(music);
+    if (!gameRunOnSdk)
+        socketConnection.CreateSocket();
+}
+
+void GameManagerOffline::Signup() {
+    socketConnection.SendDataToSocket(
+        ludoNumberEventManager.SignUpRequstData(),
+        [this](const QString& reply) { ludoNumbersAcknowledgementHandler.SignUpAcknowledged(reply); },
+        "SIGNUP");
+}
+
+void GameManagerOffline::Reconnect() {
+    socketConnection.SendDataToSocket(
+        ludoNumberEventManager.Reconnect(),
+        [this](const QString& reply) { ludoNumbersAcknowledgementHandler.ReconnectAcknowledgement(reply); },
+        "RECONNECTION");
+}
+
+void GameManagerOffline::checkScore(int tokenIndex) {
+    if (tokenIndex < 0 || tokenIndex > 3)
+        return;
+    socketConnection.SendDataToSocket(
+        ludoNumberEventManager.Score(tokenIndex),
+        [this](const QString& reply) { ludoNumbersAcknowledgementHandler.ScoreViewAcknowledgement(reply); },
+        "SCORE_CHECK");
 }
 
 void GameManagerOffline::open(const DashBoardManagerOffline::Choice& match) {
@@ -85,8 +111,9 @@ void GameManagerOffline::LeaveTable() {
 }
 
 void GameManagerOffline::reload() {
+    socketConnection.FoceFullySocketDisconnet();
     engine.stopRoutines();
-    engine.receiver.stopRoutines();
+    engine.receiver.ResetGame();
     if (gameRunOnSdk)
         Scenes::Instance->load("LudoClassicModeOffline");
     else

@@ -2,7 +2,11 @@
 
 #include "games/ludo/DashBoardManagerOffline.h"
 #include "games/ludo/FTUEManagerOffline.h"
+#include "games/ludo/LudoNumberEventManagerOffline.h"
 #include "games/ludo/LudoNumberGsNewOffline.h"
+#include "games/ludo/LudoNumberUiManagerOffline.h"
+#include "games/ludo/LudoNumbersAcknowledgementHandlerOffline.h"
+#include "games/ludo/SocketConnectionOffline.h"
 #include "uikit/sound/SoundMaster.h"
 
 /// The root of the Ludo scene: it ties the dashboard, the match and the tutorial together, plays the
@@ -13,6 +17,7 @@ class GameManagerOffline : public Behaviour {
     PART(LudoNumberGsNewOffline, engine)
     PART(DashBoardManagerOffline, dashBoardManager)
     PART(FTUEManagerOffline, tutorial)
+    PART(LudoNumberUiManagerOffline, LudoNumberUiManager)
     /// The board shows, with a match on it.
     SHOWN(bool, boardShown)
     /// How many colours place 0 has moved on from green; the board turns with it.
@@ -23,6 +28,8 @@ class GameManagerOffline : public Behaviour {
     EDITED(bool, gameRunOnSdk, true)
 
 public:
+    enum class GameState { idel, run, playing };
+
     GameManagerOffline();
     ~GameManagerOffline() override;
 
@@ -38,7 +45,21 @@ public:
     Q_INVOKABLE void ClickOnRotateBtn() { isRotate = !isRotate; }
     Q_INVOKABLE void showLeave(bool shown) { leaveShown = shown; }
 
+    /// Sends "SIGNUP" or "RECONNECTION" to the table server.
+    void Signup();
+    void Reconnect();
+    /// Asks the table server for the score of one of the own tokens.
+    Q_INVOKABLE void checkScore(int tokenIndex);
+    Q_INVOKABLE void retryConnection() { socketConnection.SocketConnectionStart(); }
+
     static inline GameManagerOffline* instace = nullptr;
+
+    GameState gameState = GameState::idel;
+    /// The user id sent at sign-up.
+    QString selfUserID;
+    SocketConnectionOffline socketConnection{*this};
+    LudoNumberEventManagerOffline ludoNumberEventManager{*this};
+    LudoNumbersAcknowledgementHandlerOffline ludoNumbersAcknowledgementHandler{*this};
 
 private:
     void open(const DashBoardManagerOffline::Choice& match);

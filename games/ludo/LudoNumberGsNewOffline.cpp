@@ -46,13 +46,16 @@ LudoNumberGsNewOffline::LudoNumberGsNewOffline() {
 }
 
 int LudoNumberGsNewOffline::placeOf(int seat) const {
-    if (receiver.maxPlayer == 2)
-        return seat == 1 ? 2 : 0;
-    return std::clamp(seat, 0, 3);
+    const int players = receiver.maxPlayer;
+    // The own seat sits at place 0 and the others follow round the board.
+    const int around = ((seat - ownSeat) % players + players) % players;
+    if (players == 2)
+        return around == 1 ? 2 : 0;
+    return std::clamp(around, 0, 3);
 }
 
 bool LudoNumberGsNewOffline::isHuman(int seat) const {
-    return seat == 0 || receiver.passAndPlay;
+    return !remote && (seat == 0 || receiver.passAndPlay);
 }
 
 QList<CoockieMovementOffline*> LudoNumberGsNewOffline::tokensOf(int seat) const {
@@ -189,6 +192,10 @@ void LudoNumberGsNewOffline::UserTurnStart(const UserTimeStart& turn) {
     if (seat == 0) {
         emit played("turn");
         emit ownTurn();
+    }
+    if (remote) {
+        phase = Phase::Waiting;
+        return;
     }
     if (number) {
         if (seat == 0 && !turn.data.isExtraTurn)
@@ -349,7 +356,9 @@ void LudoNumberGsNewOffline::TokenMove() {
         return ChangeTurnSeatIndex();
     }
     CoockieMovementOffline* token = *found;
-    addScore(seat, data.movementValue);
+    phase = Phase::Moving;
+    if (!remote)
+        addScore(seat, data.movementValue);
     const int steps = token->inYard() ? 1 : data.movementValue;
     clearHighlights();
     writeScores();
@@ -383,6 +392,20 @@ Task<> LudoNumberGsNewOffline::settle(CoockieMovementOffline* mover) {
     }
     std::vector<Task<>> waits;
     waits.push_back(delay(timing.settle));
+    if (remote) {
+        // The server names the captured token; a name that fits no token is skipped.
+        const auto& data = receiver.moveToken.data;
+        const auto victims = tokensOf(data.capturedSeatIndex);
+        if (data.isCapturedToken && data.capturedTokenIndex >= 0 &&
+            data.capturedTokenIndex < victims.size()) {
+            emit played("kill");
+            waits.push_back(KillMove(victims[data.capturedTokenIndex]));
+        }
+        co_await together(std::move(waits));
+        tokenMovement = false;
+        phase = Phase::Waiting;
+        co_return;
+    }
     if (auto* victim = CheckTokenKill(mover)) {
         CoockieKill(mover, victim);
         waits.push_back(KillMove(victim));
@@ -600,15 +623,69 @@ void LudoNumberGsNewOffline::BattleFinishBorad() {
                             {"score", player.score},
                             {"amount", QString::number(player.winAmount, 'f', 0)},
                             {"winType", player.winType},
-                            {"own", player.seatIndex == 0}};
+                            {"own", player.seatIndex == ownSeat}};
     results = rows;
-    const auto& own = receiver.battleFinish.data.payload.players.first();
+    const auto& players = receiver.battleFinish.data.payload.players;
+    const auto mine = std::ranges::find(players, ownSeat, &AvtarData::seatIndex);
+    if (mine == players.end()) {
+        Log::warning("The result names no row for this seat");
+        return;
+    }
+    const auto& own = *mine;
     ownResult = own.winType;
     resultShown = true;
     emit played(own.winType == "win" ? "win" : "lose");
-    const int chips = receiver.passAndPlay ? 0 : int(own.winAmount);
+    const int chips = receiver.passAndPlay || remote ? 0 : int(own.winAmount);
     if (settled)
         settled(own.winType, chips);
+}
+
+// A table server's match
+
+void LudoNumberGsNewOffline::showRoll(int seat, int value) {
+    auto* view = places_[placeOf(seat)];
+    view->rolling = true;
+    emit played("dice");
+    after(timing.roll, [view, value] {
+        view->rolling = false;
+        view->diceValue = value;
+    });
+}
+
+void LudoNumberGsNewOffline::restoreTokens(int seat, const QList<int>& cells) {
+    const auto own = tokensOf(seat);
+    for (int i = 0; i < own.size() && i < cells.size(); ++i) {
+        auto* token = own[i];
+        const int left = cellOf(token);
+        token->myLastBoxIndex = cells[i];
+        token->hidden = cells[i] == LudoBoard::home;
+        token->arrival = ++arrivals_;
+        CockieManage(left);
+        place(token);
+        CockieManage(cellOf(token));
+    }
+}
+
+void LudoNumberGsNewOffline::restoreTurn(int seat, double remaining) {
+    receiver.userStartIndex = seat;
+    const int at = placeOf(seat);
+    for (auto* view : places_)
+        view->active = view->place == at;
+    startRing(at, std::clamp(remaining, 0.1, 60.0));
+    phase = Phase::Waiting;
+}
+
+void LudoNumberGsNewOffline::finishWith(const BattleFinish& result) {
+    if (!end())
+        return;
+    receiver.battleFinish = result;
+    after(timing.result, [this] { BattleFinishBorad(); });
+}
+
+void LudoNumberGsNewOffline::hideSeat(int seat) {
+    places_[placeOf(seat)]->seated = false;
+    for (auto* token : tokensOf(seat))
+        token->hidden = true;
 }
 
 // Scores and the board

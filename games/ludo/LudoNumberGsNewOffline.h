@@ -79,6 +79,10 @@ public:
     double configTime = 0;
     /// The turn ring's time in "NUMBER".
     int turnTimer = 10;
+    /// A table server decides: the match only shows what its events say.
+    bool remote = false;
+    /// The seat of this phone's player, who sits at place 0.
+    int ownSeat = 0;
 
     // The flow, in the order in which a turn meets it.
     void GameTimerStart(int seconds);
@@ -120,6 +124,16 @@ public:
     int scoreOf(int seat) const;
     /// Seats the players of the join record and lays out the board for the mode.
     void seatPlayers();
+    /// A table server's roll: only its presentation.
+    void showRoll(int seat, int value);
+    /// Puts a seat's tokens on the cells that a rejoin names.
+    void restoreTokens(int seat, const QList<int>& cells);
+    void restoreTurn(int seat, double remaining);
+    /// Ends the match with the rows that a table server sent.
+    void finishWith(const BattleFinish& result);
+    void hideSeat(int seat);
+    void stopClock() { clock_.cancel(); }
+    int seatCount() const { return receiver.maxPlayer; }
 
 signals:
     /// A sound of the match: "turn", "dice", "step", "safe", "home", "kill", "win", "lose", "tick",

@@ -31,6 +31,8 @@ class LudoNumberPlayerControlOffline : public QObject {
     SHOWN(bool, dieEnabled)
     /// Sixes in a row this turn, for the markers.
     SHOWN(int, sixes)
+    /// Turns missed, for the markers of a table server's match.
+    SHOWN(int, lives)
 
 public:
     explicit LudoNumberPlayerControlOffline(int place, QObject* parent = nullptr)

@@ -119,6 +119,18 @@ void SocketNumberEventReceiverOffline::DiceAnimationStart() {
     });
 }
 
+void SocketNumberEventReceiverOffline::ResetGame() {
+    stopRoutines();
+    userTurnStart = {};
+    moveToken = {};
+    tieBreaker = {};
+    battleFinish = {};
+    joinTableResponse = {};
+    diceNumber.clear();
+    diceValue = sixCount = sixValueCount = userTurnCount = 0;
+    isSix = isExtraTurn = isMovesOver = false;
+}
+
 int SocketNumberEventReceiverOffline::GenerateList() {
     return Random::Instance->range(1, 7);
 }

@@ -2,8 +2,9 @@
 
 #include "engine/Behaviour.h"
 #include "games/ludo/LudoMode.h"
-#include "games/ludo/LudoRecords.h"
+#include "games/ludo/LudoTableRecords.h"
 
+class GameManagerOffline;
 class LudoNumberGsNewOffline;
 
 /// The local table: it seats the player and the bots, keeps the records that a table server would send,
@@ -33,6 +34,15 @@ public:
     /// One die value, 1 to 6.
     int GenerateList();
     QString GetRandomName(const QStringList& names);
+    /// Dispatches one table event by its "en" member.
+    void ReciveData(const QString& envelope);
+    /// Clears the match state for a new scene.
+    void ResetGame();
+
+    /// The scene that table events reach; none for a match without a screen.
+    GameManagerOffline* root = nullptr;
+    GameTimeStartData gameTimeStartData;
+    EmojiResponse emojiResponse;
 
     static const QStringList player1Names, player2Names, player3Names, player4Names;
 

@@ -35,4 +35,8 @@ Scene {
     LudoResultPanel {
         manager: manager
     }
+
+    LudoNotices {
+        manager: manager
+    }
 }

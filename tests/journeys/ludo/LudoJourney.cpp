@@ -238,4 +238,54 @@ TEST_F(Ludo, NameAvatarAndSwitchesSurviveARestart) {
     EXPECT_TRUE(dashboard().isMusic);
 }
 
+TEST_F(Ludo, ATableServerSignsUpPlaysAndARejoinRestoresTheBoard) {
+    launchInto("HomePage.trelo");
+    open("LudoClassicModeOffline");
+    waitForItem("cashButton");
+    // The shipped app runs under the launcher configuration; this scene talks to a table server instead.
+    auto& scene = *GameManagerOffline::instace;
+    scene.gameRunOnSdk = false;
+    scene.socketConnection.CreateSocket();
+    traffic.settle();
+    EXPECT_TRUE(shows("reconnecting"));
+    advance(2.1s); // the sign-up goes 2 s after the server's greeting
+    traffic.settle();
+    const auto signUps = sandbox.events("/ludo", "SIGNUP");
+    ASSERT_EQ(signUps.size(), 1);
+    EXPECT_THAT(signUps.first().keys, testing::ElementsAre("data"));
+    const QJsonObject request = signUps.first().args[0]["data"].toObject();
+    EXPECT_EQ(request["gameType"], "CLASSIC");
+    EXPECT_TRUE(request["username"].toString().startsWith("Player"));
+    EXPECT_EQ(request["entryFee"], 0);
+
+    advance(3s);
+    EXPECT_TRUE(log.has("Skipped a USER_TURN_START that does not fit the table"));
+    auto* first = engine().tokensOf(0).value(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->myLastBoxIndex, 0); // a six brings a token out onto its start
+    EXPECT_EQ(textOf("place0Score"), "6");
+    EXPECT_EQ(textOf("place2Name"), "Rex");
+    EXPECT_FALSE(shows("reconnecting"));
+    picture("table server");
+
+    sandbox.dismissSockets("/ludo");
+    traffic.settle();
+    waitForItem("noInternetPanel");
+    picture("lost");
+    tap("retryConnection");
+    traffic.settle();
+    advance(1s);
+    traffic.settle();
+    const auto rejoins = sandbox.events("/ludo", "RECONNECTION");
+    ASSERT_EQ(rejoins.size(), 1);
+    EXPECT_EQ(rejoins.first().args[0]["data"]["roomName"], "LUDO-T1");
+    EXPECT_EQ(rejoins.first().args[0]["metrics"]["ctst"], "1678694306412");
+    advance(1s);
+    EXPECT_EQ(engine().tokensOf(0).value(0)->myLastBoxIndex, 4);
+    EXPECT_TRUE(engine().placeView(2)->active);
+    EXPECT_EQ(textOf("place0Score"), "10");
+    EXPECT_FALSE(shows("noInternetPanel"));
+    picture("rejoined");
+}
+
 } // namespace
