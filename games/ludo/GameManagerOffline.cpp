@@ -120,6 +120,24 @@ void GameManagerOffline::reload() {
         Device::Instance->quit();
 }
 
+void GameManagerOffline::InsidePopUpEmojiClick(int n) {
+    if (n < 1 || n > 6)
+        return;
+    auto& emoji = engine.receiver.emojiResponse;
+    emoji.Data.emoji = n;
+    emoji.Data.seatIndex = engine.ownSeat;
+    emojiPanelShown = false;
+    EmojiAnimation(n, engine.ownSeat);
+}
+
+void GameManagerOffline::EmojiAnimation(int number, int seatIndex) {
+    emojiShown = number;
+    emojiPlace = engine.placeOf(seatIndex);
+    play("emoji" + QString::number(number));
+    // A newer emoji keeps its own 2.2 s.
+    emojiTimer_ = Clock::game().after(2.2s, [this] { emojiShown = 0; });
+}
+
 void GameManagerOffline::CheckColor(const QString& colour) {
     static const QStringList colours{"green", "blue", "yellow", "red"};
     if (const auto index = colours.indexOf(colour); index >= 0)

@@ -24,6 +24,10 @@ class GameManagerOffline : public Behaviour {
     SHOWN(int, colourShift)
     SHOWN(bool, isRotate)
     SHOWN(bool, leaveShown)
+    /// The emoji panel, and the emoji on show (1 to 6, 0 for none) with the place where it shows.
+    SHOWN(bool, emojiPanelShown)
+    SHOWN(int, emojiShown)
+    SHOWN(int, emojiPlace)
     /// The scene runs under the launcher configuration, with no table server.
     EDITED(bool, gameRunOnSdk, true)
 
@@ -44,6 +48,12 @@ public:
     Q_INVOKABLE void CheckColor(const QString& colour);
     Q_INVOKABLE void ClickOnRotateBtn() { isRotate = !isRotate; }
     Q_INVOKABLE void showLeave(bool shown) { leaveShown = shown; }
+    Q_INVOKABLE void EmojiOpen() { emojiPanelShown = true; }
+    Q_INVOKABLE void EmojiClose() { emojiPanelShown = false; }
+    /// The player sends emoji n from the panel.
+    Q_INVOKABLE void InsidePopUpEmojiClick(int n);
+    /// Shows emoji n for 2.2 s beside the seat that sent it.
+    void EmojiAnimation(int number, int seatIndex);
 
     /// Sends "SIGNUP" or "RECONNECTION" to the table server.
     void Signup();
@@ -67,4 +77,5 @@ private:
     void reload();
 
     SoundMaster sound_;
+    Subscription emojiTimer_;
 };

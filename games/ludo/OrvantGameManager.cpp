@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scenes.h"
 #include "engine/platform/Device.h"
+#include "games/ludo/BridgeControllerOffline.h"
 
 #include <QJsonArray>
 
@@ -36,6 +37,7 @@ OrvantGameManager& OrvantGameManager::instance() {
 
 OrvantGameManager::OrvantGameManager(QObject* parent) : QObject(parent) {
     current = this;
+    new BridgeControllerOffline(this);
     readSettings();
     const auto type = static_cast<qsizetype>(serverType);
     S3URL = ALLServerURL.value(type);

@@ -5,6 +5,7 @@ import {
   clink,
   gradients,
   group,
+  icon,
   knock,
   linear,
   melody,
@@ -188,6 +189,15 @@ const seat = (name) =>
     circle(0, 0, 40, { fill: gradients.gloss, fillOpacity: 0.6 }),
   ]);
 
+const emojis = [
+  'grinning-face',
+  'face-with-tears-of-joy',
+  'smiling-face-with-heart-eyes',
+  'angry-face',
+  'thumbs-up',
+  'party-popper',
+];
+
 const step = [knock(900, { volume: 0.6 }), tone(1320, 0.05, { volume: 0.25 })];
 
 export default {
@@ -197,6 +207,9 @@ export default {
     ring,
     ...Object.fromEntries(names.map((name) => [`token-${name}`, token(name)])),
     ...Object.fromEntries(names.map((name) => [`seat-${name}`, seat(name)])),
+    ...Object.fromEntries(
+      emojis.map((name, index) => [`emoji${index + 1}`, centred(96, 96, icon(name, 0, 0, 84))]),
+    ),
     star: centred(40, 40, star(0, 0, 16, { fill: gradients.gold, stroke: '#94570A', strokeWidth: 1.5 })),
   },
   sounds: {
@@ -212,6 +225,12 @@ export default {
     ]),
     'lose.wav': sound(melody('E4 D4 B3', 0.2, { ring: 0.8 })),
     'tick.wav': sound([knock(1400), knock(1000, { at: 0.5, volume: 0.8 })]),
+    ...Object.fromEntries(
+      ['C6', 'E6', 'G6', 'A5', 'D6', 'F6'].map((note, index) => [
+        `emoji${index + 1}.wav`,
+        sound(chime(note, 0.3)),
+      ]),
+    ),
     'music.wav': sound(
       times(8, (index) => [
         tone(['C3', 'A2', 'F2', 'G2'][index % 4], 2.2, {

@@ -43,6 +43,12 @@ Item {
         spacing: Theme.panelPadding
 
         RoundButton {
+            objectName: "emojiButton"
+            glyph: "smile"
+            text: "Send an emoji"
+            onClicked: view.manager.emojiPanelShown ? view.manager.EmojiClose() : view.manager.EmojiOpen()
+        }
+        RoundButton {
             objectName: "rotateBoard"
             glyph: "repeat"
             text: "Turn the board"
@@ -226,6 +232,102 @@ Item {
             manager: view.manager
             x: atLeft ? view.safe.x + Theme.gap : view.safe.x + view.safe.width - width - Theme.gap
             y: atTop ? 112 : view.height - height - Theme.gap
+        }
+    }
+
+    // The colour of the own place: the others follow round the board.
+    Row {
+        x: view.safe.x + Theme.gap + (LudoTheme.placeWidth - width) / 2
+        y: view.height / 2 + 86
+        spacing: Theme.tightGap
+
+        Repeater {
+            model: LudoTheme.colourNames
+
+            delegate: Tappable {
+                id: swatch
+
+                required property string modelData
+                required property int index
+
+                objectName: "colour" + modelData
+                width: 40
+                height: 40
+                text: "Play " + modelData
+                onClicked: view.manager.CheckColor(modelData)
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: swatch.down ? 26 : 30
+                    height: width
+                    radius: width / 2
+                    color: LudoTheme.colours[swatch.index]
+                    border.color: view.shift === swatch.index ? Theme.gold : Theme.text
+                    border.width: view.shift === swatch.index ? Theme.selectedBorder : Theme.border
+                }
+            }
+        }
+    }
+
+    // The emoji panel, and an emoji that was sent, beside its seat.
+    Plate {
+        objectName: "emojiPanel"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edgeGap
+        y: 100
+        width: 3 * 72 + 4 * Theme.tightGap
+        height: 2 * 72 + 3 * Theme.tightGap
+        visible: view.manager.emojiPanelShown
+        z: 300
+
+        Grid {
+            anchors.centerIn: parent
+            columns: 3
+            spacing: Theme.tightGap
+
+            Repeater {
+                model: 6
+
+                delegate: Tappable {
+                    id: choice
+
+                    required property int index
+
+                    objectName: "emoji" + (index + 1)
+                    width: 72
+                    height: 72
+                    text: "Emoji " + (index + 1)
+                    onClicked: view.manager.InsidePopUpEmojiClick(choice.index + 1)
+
+                    Picture {
+                        anchors.fill: parent
+                        name: "Ludo/emoji" + (choice.index + 1)
+                        scale: choice.down ? 0.9 : 1
+                    }
+                }
+            }
+        }
+    }
+
+    Picture {
+        objectName: "emojiShown"
+        readonly property bool atLeft: view.manager.emojiPlace < 2
+        readonly property bool atTop: view.manager.emojiPlace === 1 || view.manager.emojiPlace === 2
+
+        x: atLeft ? view.safe.x + LudoTheme.placeWidth + Theme.gap : view.safe.x + view.safe.width - LudoTheme.placeWidth - width - Theme.gap
+        y: atTop ? 130 : view.height - LudoTheme.placeHeight - Theme.gap
+        width: 110
+        height: 110
+        z: 300
+        visible: view.manager.emojiShown > 0
+        name: view.manager.emojiShown > 0 ? "Ludo/emoji" + view.manager.emojiShown : ""
+
+        NumberAnimation on scale  {
+            running: view.manager.emojiShown > 0
+            from: 0.3
+            to: 1
+            duration: 300
+            easing.type: Easing.OutBack
         }
     }
 

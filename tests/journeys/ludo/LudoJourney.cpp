@@ -79,6 +79,17 @@ TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
     EXPECT_TRUE(sees("BOT"));
     picture("first turn");
 
+    tap("emojiButton");
+    tap("emoji6");
+    EXPECT_TRUE(shows("emojiShown"));
+    EXPECT_THAT(sound.played, testing::Contains("emoji6.wav"));
+    tap("colourred");
+    advance(0.5s);
+    picture("emoji and colours");
+    advance(2s);
+    EXPECT_FALSE(shows("emojiShown"));
+    tap("colourgreen");
+
     nearTheEnd();
     playToResult();
     picture("result");
