@@ -15,3 +15,11 @@ void LudoNumberUiManagerOffline::showCentreToast(const QString& message) {
             centreToast = QString();
     });
 }
+
+void LudoNumberUiManagerOffline::showScoreTip(const QString& score) {
+    scoreTip = score;
+    after(3s, [this, score] {
+        if (scoreTip.value() == score)
+            scoreTip = QString();
+    });
+}

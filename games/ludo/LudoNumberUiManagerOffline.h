@@ -27,6 +27,7 @@ class LudoNumberUiManagerOffline : public Behaviour {
 public:
     void showTopToast(const QString& message);
     void showCentreToast(const QString& message);
+    void showScoreTip(const QString& score);
     void ReconntionAnimation() {
         connectingText = "Connecting";
         reconnectionShown = true;

@@ -132,7 +132,7 @@ void SocketNumberEventReceiverOffline::ReciveData(const QString& envelope) {
             const auto& data = score->data;
             if (!seatFits(data.seatIndex) || data.tokenIndex < 0 || data.tokenIndex > 3)
                 return void(skip(name, envelope));
-            ui.scoreTip = QString::number(data.score);
+            ui.showScoreTip(QString::number(data.score));
         }
     } else if (name == "SHOW_POPUP") {
         if (const auto popUp = readEvent<PopUp>(name, envelope)) {

@@ -355,53 +355,101 @@ Item {
         }
     }
 
-    // "NUMBER": the strip of the player's values.
+    // "NUMBER": the strip of the player's values, a short row that slides on with each own turn, or all of
+    // them under "view more".
+    Component {
+        id: numberEntry
+
+        Rectangle {
+            id: entry
+
+            required property int index
+            required property int modelData
+            readonly property bool current: entry.index === view.engine.numberCurrent
+            readonly property bool played: entry.index < view.engine.numberCurrent || entry.index === 0
+
+            width: LudoTheme.numberEntry - 2
+            height: LudoTheme.numberEntry - 2
+            radius: Theme.tagRadius
+            color: current ? Theme.gold : Theme.track
+            opacity: played && !current ? 0.3 : 1
+
+            Behavior on opacity  {
+                NumberAnimation {
+                    duration: 300
+                }
+            }
+
+            Label {
+                anchors.centerIn: parent
+                text: entry.modelData
+                color: entry.current ? Theme.inkOnGold : Theme.text
+                weight: Font.ExtraBold
+            }
+        }
+    }
+
     Well {
+        id: numberView
+
+        property bool more: false
+
         objectName: "numberStrip"
         x: view.safe.x + view.safe.width - width - Theme.gap
         y: view.height / 2 - height / 2 + 20
         width: LudoTheme.placeWidth
-        height: strip.height + 2 * Theme.panelPadding
+        height: (more ? strip.height : LudoTheme.numberEntry) + 2 * Theme.panelPadding + 40
         visible: view.engine.numbers.length > 0
+
+        Item {
+            x: Theme.panelPadding + 2
+            y: Theme.panelPadding
+            width: 6 * LudoTheme.numberEntry
+            height: LudoTheme.numberEntry
+            clip: true
+            visible: !numberView.more
+
+            Row {
+                x: -Math.max(0, view.engine.numberCurrent - 1) * LudoTheme.numberEntry
+                spacing: 2
+
+                Behavior on x  {
+                    NumberAnimation {
+                        duration: 300
+                        easing.type: Easing.OutQuad
+                    }
+                }
+
+                Repeater {
+                    model: view.engine.numbers
+                    delegate: numberEntry
+                }
+            }
+        }
 
         Grid {
             id: strip
 
-            anchors.centerIn: parent
+            x: Theme.panelPadding + 2
+            y: Theme.panelPadding
             columns: 6
             spacing: 2
+            visible: numberView.more
 
             Repeater {
                 model: view.engine.numbers
-
-                delegate: Rectangle {
-                    id: entry
-
-                    required property int index
-                    required property int modelData
-                    readonly property bool current: entry.index === view.engine.numberCurrent
-                    readonly property bool played: entry.index < view.engine.numberCurrent || entry.index === 0
-
-                    width: LudoTheme.numberEntry - 2
-                    height: LudoTheme.numberEntry - 2
-                    radius: Theme.tagRadius
-                    color: current ? Theme.gold : Theme.track
-                    opacity: played && !current ? 0.3 : 1
-
-                    Behavior on opacity  {
-                        NumberAnimation {
-                            duration: 300
-                        }
-                    }
-
-                    Label {
-                        anchors.centerIn: parent
-                        text: entry.modelData
-                        color: entry.current ? Theme.inkOnGold : Theme.text
-                        weight: Font.ExtraBold
-                    }
-                }
+                delegate: numberEntry
             }
+        }
+
+        LinkButton {
+            objectName: "viewMore"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            height: 36
+            text: numberView.more ? "view less" : "view more"
+            onClicked: numberView.more = !numberView.more
         }
     }
 

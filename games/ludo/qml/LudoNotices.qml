@@ -27,6 +27,14 @@ Item {
         shown: text !== ""
     }
 
+    Toast {
+        objectName: "scoreTip"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 200
+        text: notices.ui.scoreTip !== "" ? "Token score: " + notices.ui.scoreTip : ""
+        shown: text !== ""
+    }
+
     Plate {
         objectName: "reconnecting"
         anchors.horizontalCenter: parent.horizontalCenter

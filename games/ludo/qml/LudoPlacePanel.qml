@@ -113,6 +113,16 @@ Item {
         }
     }
 
+    Caption {
+        objectName: panel.objectName + "Missed"
+        anchors.right: dieBox.left
+        anchors.rightMargin: Theme.tightGap
+        y: panel.height - height - Theme.gap
+        visible: panel.seat.lives > 0
+        text: "Missed " + panel.seat.lives + "/3"
+        color: Theme.loss
+    }
+
     // Sixes in a row: a third forfeits the turn.
     Row {
         x: Theme.gap

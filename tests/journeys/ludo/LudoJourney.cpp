@@ -142,6 +142,10 @@ TEST_F(Ludo, ANumberMatchEndsAfterItsLastMove) {
     EXPECT_EQ(textOf("movesLeft"), "24");
     waitFor("the first own move", [&] { return engine().numberCurrent == 1; });
     picture("number strip");
+    tap("viewMore");
+    advance(0.3s);
+    picture("all numbers");
+    tap("viewMore");
     playToResult(600s);
     EXPECT_EQ(engine().receiver.userTurnCount, 23);
     EXPECT_TRUE(log.has("WINNER"));
