@@ -49,6 +49,9 @@ void FTUEManagerOffline::begin(const DashBoardManagerOffline::Choice& match) {
     isFromPassNPlay = match.passAndPlay;
     mode = match.mode;
     TutorialIndex = 0;
+    tokenToTap = false;
+    dieToTap = false;
+    rolling = false;
     Score_Txt = "0";
     OpponentScore_Txt = "0";
     ownCell = 0;
@@ -66,11 +69,15 @@ void FTUEManagerOffline::Set_TutorialMessage() {
 }
 
 void FTUEManagerOffline::Next_FTUE() {
-    if (!shown || tokenToTap || TutorialIndex >= steps)
+    if (!shown || tokenToTap || dieToTap || rolling || TutorialIndex >= steps)
         return;
     TutorialIndex = TutorialIndex + 1;
     Set_TutorialMessage();
     switch (TutorialIndex) {
+    case 1:
+        dieValue = 0;
+        dieToTap = mode != "NUMBER";
+        break;
     case 2:
         ownCell = 0;
         tokenToTap = true;
@@ -97,6 +104,19 @@ void FTUEManagerOffline::Next_FTUE() {
         break;
     default: break;
     }
+}
+
+void FTUEManagerOffline::rollDie() {
+    if (!dieToTap)
+        return;
+    dieToTap = false;
+    rolling = true;
+    emit played("dice");
+    after(0.44s, [this] {
+        rolling = false;
+        dieValue = 3;
+        Next_FTUE();
+    });
 }
 
 void FTUEManagerOffline::tapToken() {

@@ -13,8 +13,11 @@ class FTUEManagerOffline : public Behaviour {
     SHOWN(QString, TutorialTextMessage)
     SHOWN(QString, Score_Txt)
     SHOWN(QString, OpponentScore_Txt)
-    /// The step waits for a tap on its token.
+    /// The step waits for a tap on its token, or on its die.
     SHOWN(bool, tokenToTap)
+    SHOWN(bool, dieToTap)
+    SHOWN(bool, rolling)
+    SHOWN(int, dieValue)
     /// The scripted tokens' cells on the guide's small track, and whether the opponent's still stands.
     SHOWN(int, ownCell)
     SHOWN(bool, opponentShown)
@@ -28,6 +31,8 @@ public:
     void begin(const DashBoardManagerOffline::Choice& match);
     Q_INVOKABLE void Next_FTUE();
     Q_INVOKABLE void tapToken();
+    /// The tutorial's die rolls a three, the steps of the token that follows.
+    Q_INVOKABLE void rollDie();
     Q_INVOKABLE void EndTutorial();
     void Set_TutorialMessage();
 

@@ -1,6 +1,7 @@
 // The first-time guide of a mode: a message per step over a small scripted track.
 import QtQuick
 import Parlour.Kit
+import Parlour.Tables
 import Parlour.Ludo
 
 Item {
@@ -136,6 +137,84 @@ Item {
         visible: guide.tutorial.opponentShown
     }
 
+    // Step 1: the die, or in "NUMBER" the strip of set values.
+    Tappable {
+        objectName: "tutorialDie"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 330
+        width: 96
+        height: 96
+        visible: guide.step <= 2 && guide.tutorial.mode !== "NUMBER"
+        enabled: guide.tutorial.dieToTap
+        text: "Roll the die"
+        onClicked: guide.tutorial.rollDie()
+
+        Well {
+            anchors.fill: parent
+            radius: Theme.wellRadius
+            border.color: guide.tutorial.dieToTap ? Theme.gold : Theme.line
+            border.width: guide.tutorial.dieToTap ? Theme.selectedBorder : Theme.border
+        }
+        Die {
+            anchors.centerIn: parent
+            size: 72
+            value: Math.max(1, guide.tutorial.dieValue)
+            rolling: guide.tutorial.rolling
+        }
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 340
+        spacing: 4
+        visible: guide.step === 1 && guide.tutorial.mode === "NUMBER"
+
+        Repeater {
+            model: [3, 5, 2, 6, 1, 4]
+
+            delegate: Rectangle {
+                id: sample
+
+                required property int modelData
+                required property int index
+
+                width: LudoTheme.numberEntry + 8
+                height: LudoTheme.numberEntry + 8
+                radius: Theme.tagRadius
+                color: index === 0 ? Theme.gold : Theme.track
+
+                Label {
+                    anchors.centerIn: parent
+                    text: sample.modelData
+                    color: sample.index === 0 ? Theme.inkOnGold : Theme.text
+                    weight: Font.ExtraBold
+                }
+            }
+        }
+    }
+
+    // Steps 3 and 7: what ends the match.
+    Plate {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 330
+        width: 260
+        height: 96
+        visible: (guide.step === 3 || guide.step === 7) && guide.tutorial.mode !== "CLASSIC"
+
+        Column {
+            anchors.centerIn: parent
+
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: guide.tutorial.mode === "NUMBER" ? "Moves left" : "Time left"
+            }
+            Title {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: guide.tutorial.mode === "NUMBER" ? "24" : "05:00"
+            }
+        }
+    }
+
     Title {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 340
@@ -191,7 +270,7 @@ Item {
             anchors.bottomMargin: Theme.edgeGap
             width: 260
             height: Theme.target
-            enabled: !guide.tutorial.tokenToTap
+            enabled: !guide.tutorial.tokenToTap && !guide.tutorial.dieToTap && !guide.tutorial.rolling
             text: guide.tutorial.lastStep ? "Let's play" : "Next"
             glyph: guide.tutorial.lastStep ? "play" : "next"
             onClicked: guide.tutorial.lastStep ? guide.tutorial.EndTutorial() : guide.tutorial.Next_FTUE()

@@ -27,6 +27,13 @@ protected:
         tap("players" + QString::number(players));
     }
 
+    /// Taps the first token of the seat to play that the roll lit.
+    void tapHighlighted() {
+        for (auto* token : engine().tokensOf(engine().currentSeat()))
+            if (token->highlighted)
+                return tap(QString("token%1_%2").arg(token->place).arg(token->cookieStaticIndex));
+    }
+
     /// Taps the die and the tokens for every human seat until the result shows.
     void playToResult(Seconds limit = 900s) {
         const Seconds begun = clock.now();
@@ -37,11 +44,7 @@ protected:
             if (engine().isHuman(seat) && engine().placeView(place)->dieEnabled) {
                 tap("die" + QString::number(place));
             } else if (engine().isHuman(seat) && engine().phase == Phase::Choosing) {
-                for (auto* token : engine().tokensOf(seat))
-                    if (token->highlighted) {
-                        tap(QString("token%1_%2").arg(token->place).arg(token->cookieStaticIndex));
-                        break;
-                    }
+                tapHighlighted();
             } else {
                 advance(0.1s);
             }
@@ -127,6 +130,18 @@ TEST_F(Ludo, ADiceMatchEndsWhenItsClockRunsOut) {
     waitFor("the clock", [&] { return shows("matchClock") && textOf("matchClock") == "05:00"; });
     advance(30s);
     picture("four players");
+    // A walk that the background interrupts finishes on the return.
+    waitFor("a walk", [&] {
+        if (engine().placeView(0)->dieEnabled)
+            tap("die0");
+        else if (engine().phase == Phase::Choosing && engine().currentSeat() == 0)
+            tapHighlighted();
+        return engine().tokenMovement;
+    });
+    emit device.paused(true);
+    advance(1s);
+    emit device.paused(false);
+    waitFor("the walk's end", [&] { return !engine().tokenMovement; }, 5s);
     playToResult(400s);
     EXPECT_EQ(engine().clockText, "00:00");
     picture("dice result");
@@ -206,7 +221,9 @@ TEST_F(Ludo, TheTutorialRunsOnceAndOpensThePaidMatch) {
     EXPECT_EQ(dashboard().chips, 1000);
     picture("tutorial");
     while (!shows("Step7LetsPlayBtn")) {
-        if (GameManagerOffline::instace->tutorial.tokenToTap)
+        if (GameManagerOffline::instace->tutorial.dieToTap)
+            tap("tutorialDie");
+        else if (GameManagerOffline::instace->tutorial.tokenToTap)
             tap("tutorialToken");
         else if (find("tutorialNext") && find("tutorialNext")->isEnabled())
             tap("tutorialNext");
