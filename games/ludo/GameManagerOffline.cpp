@@ -91,7 +91,17 @@ void GameManagerOffline::open(const DashBoardManagerOffline::Choice& match) {
         {Ludo::modeOf(match.mode), match.players, match.passAndPlay, dashBoardManager.userName, match.fee});
 }
 
+void GameManagerOffline::tapToken(CoockieMovementOffline* token) {
+    if (!token)
+        return;
+    if (engine.remote && token->seatIndex == engine.ownSeat)
+        return checkScore(token->cookieStaticIndex);
+    engine.OnPointerDown(token);
+}
+
 void GameManagerOffline::play(const QString& effect) {
+    if (effect == "home")
+        homeBursts = homeBursts + 1;
     if (effect == "tickStop")
         return sound_.StopClips(clip("tick"));
     if (!dashBoardManager.isSound)

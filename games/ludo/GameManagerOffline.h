@@ -28,6 +28,8 @@ class GameManagerOffline : public Behaviour {
     SHOWN(bool, emojiPanelShown)
     SHOWN(int, emojiShown)
     SHOWN(int, emojiPlace)
+    /// Goes up by one each time a token reaches home, for the board's sparks.
+    SHOWN(int, homeBursts)
     /// The scene runs under the launcher configuration, with no table server.
     EDITED(bool, gameRunOnSdk, true)
 
@@ -39,6 +41,8 @@ public:
 
     void Start() override;
 
+    /// The player taps a token: a move, or at a table server a question for its score.
+    Q_INVOKABLE void tapToken(CoockieMovementOffline* token);
     /// The player taps the die of a place.
     Q_INVOKABLE void DiceAnimation(int place) { engine.rollTapped(place); }
     /// From the result panel: back to a fresh dashboard.

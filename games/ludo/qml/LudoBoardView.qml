@@ -43,6 +43,12 @@ Item {
         spacing: Theme.panelPadding
 
         RoundButton {
+            objectName: "help"
+            glyph: "question"
+            text: "How to play"
+            onClicked: help.shown = true
+        }
+        RoundButton {
             objectName: "emojiButton"
             glyph: "smile"
             text: "Send an emoji"
@@ -131,6 +137,16 @@ Item {
             }
         }
 
+        LudoBurst {
+            id: homeBurst
+
+            readonly property int bursts: view.manager.homeBursts
+
+            anchors.centerIn: parent
+            z: 400
+            onBurstsChanged: start()
+        }
+
         Repeater {
             model: view.engine.tokens
 
@@ -150,7 +166,7 @@ Item {
                 rotation: view.manager.isRotate ? 90 : 0
                 text: "Token " + (modelData.cookieStaticIndex + 1)
                 silent: true
-                onClicked: view.engine.OnPointerDown(modelData)
+                onClicked: view.manager.tapToken(modelData)
                 onStepsChanged: hop.restart()
 
                 Behavior on x  {
@@ -506,6 +522,13 @@ Item {
                 text: view.engine.tieBreakText
             }
         }
+    }
+
+    LudoHelp {
+        id: help
+
+        objectName: "helpPopUp"
+        onCloseRequested: shown = false
     }
 
     PopUp {

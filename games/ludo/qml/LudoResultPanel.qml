@@ -16,6 +16,20 @@ PopUp {
     title: outcome === "win" ? "You won!" : outcome === "tie" ? "It's a tie" : "Better luck next time"
     panelWidth: 720
 
+    // A win lights the panel's head.
+    LudoBurst {
+        readonly property bool won: result.shown && result.outcome === "win"
+
+        parent: result.panel
+        x: 120
+        y: 50
+        reach: 160
+        count: 12
+        z: 10
+        onWonChanged: if (won)
+            start()
+    }
+
     Column {
         spacing: Theme.tightGap
 
