@@ -8,6 +8,7 @@ Item {
 
     property real reach: 120
     property int count: 10
+    property int duration: 700
     // From 0 to 1 during one burst.
     property real travel: 1
 
@@ -43,7 +44,7 @@ Item {
         property: "travel"
         from: 0
         to: 1
-        duration: 700
+        duration: burst.duration
         easing.type: Easing.OutCubic
     }
 }

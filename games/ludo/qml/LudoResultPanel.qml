@@ -25,6 +25,7 @@ PopUp {
         y: 50
         reach: 160
         count: 12
+        duration: 1600
         z: 10
         onWonChanged: if (won)
             start()
