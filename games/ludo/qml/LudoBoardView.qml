@@ -285,66 +285,10 @@ Item {
         }
     }
 
-    // The emoji panel, and an emoji that was sent, beside its seat.
-    Plate {
-        objectName: "emojiPanel"
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.edgeGap
-        y: 100
-        width: 3 * 72 + 4 * Theme.tightGap
-        height: 2 * 72 + 3 * Theme.tightGap
-        visible: view.manager.emojiPanelShown
-        z: 300
-
-        Grid {
-            anchors.centerIn: parent
-            columns: 3
-            spacing: Theme.tightGap
-
-            Repeater {
-                model: 6
-
-                delegate: Tappable {
-                    id: choice
-
-                    required property int index
-
-                    objectName: "emoji" + (index + 1)
-                    width: 72
-                    height: 72
-                    text: "Emoji " + (index + 1)
-                    onClicked: view.manager.InsidePopUpEmojiClick(choice.index + 1)
-
-                    Picture {
-                        anchors.fill: parent
-                        name: "Ludo/emoji" + (choice.index + 1)
-                        scale: choice.down ? 0.9 : 1
-                    }
-                }
-            }
-        }
-    }
-
-    Picture {
-        objectName: "emojiShown"
-        readonly property bool atLeft: view.manager.emojiPlace < 2
-        readonly property bool atTop: view.manager.emojiPlace === 1 || view.manager.emojiPlace === 2
-
-        x: atLeft ? view.safe.x + LudoTheme.placeWidth + Theme.gap : view.safe.x + view.safe.width - LudoTheme.placeWidth - width - Theme.gap
-        y: atTop ? 130 : view.height - LudoTheme.placeHeight - Theme.gap
-        width: 110
-        height: 110
-        z: 300
-        visible: view.manager.emojiShown > 0
-        name: view.manager.emojiShown > 0 ? "Ludo/emoji" + view.manager.emojiShown : ""
-
-        NumberAnimation on scale  {
-            running: view.manager.emojiShown > 0
-            from: 0.3
-            to: 1
-            duration: 300
-            easing.type: Easing.OutBack
-        }
+    LudoEmojis {
+        anchors.fill: parent
+        manager: view.manager
+        safe: view.safe
     }
 
     // The mode's panel at the left: the clock of "DICE" or the moves left of "NUMBER".
@@ -371,102 +315,10 @@ Item {
         }
     }
 
-    // "NUMBER": the strip of the player's values, a short row that slides on with each own turn, or all of
-    // them under "view more".
-    Component {
-        id: numberEntry
-
-        Rectangle {
-            id: entry
-
-            required property int index
-            required property int modelData
-            readonly property bool current: entry.index === view.engine.numberCurrent
-            readonly property bool played: entry.index < view.engine.numberCurrent || entry.index === 0
-
-            width: LudoTheme.numberEntry - 2
-            height: LudoTheme.numberEntry - 2
-            radius: Theme.tagRadius
-            color: current ? Theme.gold : Theme.track
-            opacity: played && !current ? 0.3 : 1
-
-            Behavior on opacity  {
-                NumberAnimation {
-                    duration: 300
-                }
-            }
-
-            Label {
-                anchors.centerIn: parent
-                text: entry.modelData
-                color: entry.current ? Theme.inkOnGold : Theme.text
-                weight: Font.ExtraBold
-            }
-        }
-    }
-
-    Well {
-        id: numberView
-
-        property bool more: false
-
-        objectName: "numberStrip"
+    LudoNumberStrip {
+        engine: view.engine
         x: view.safe.x + view.safe.width - width - Theme.gap
         y: view.height / 2 - height / 2 + 20
-        width: LudoTheme.placeWidth
-        height: (more ? strip.height : LudoTheme.numberEntry) + 2 * Theme.panelPadding + 40
-        visible: view.engine.numbers.length > 0
-
-        Item {
-            x: Theme.panelPadding + 2
-            y: Theme.panelPadding
-            width: 6 * LudoTheme.numberEntry
-            height: LudoTheme.numberEntry
-            clip: true
-            visible: !numberView.more
-
-            Row {
-                x: -Math.max(0, view.engine.numberCurrent - 1) * LudoTheme.numberEntry
-                spacing: 2
-
-                Behavior on x  {
-                    NumberAnimation {
-                        duration: 300
-                        easing.type: Easing.OutQuad
-                    }
-                }
-
-                Repeater {
-                    model: view.engine.numbers
-                    delegate: numberEntry
-                }
-            }
-        }
-
-        Grid {
-            id: strip
-
-            x: Theme.panelPadding + 2
-            y: Theme.panelPadding
-            columns: 6
-            spacing: 2
-            visible: numberView.more
-
-            Repeater {
-                model: view.engine.numbers
-                delegate: numberEntry
-            }
-        }
-
-        LinkButton {
-            objectName: "viewMore"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
-            height: 36
-            text: numberView.more ? "view less" : "view more"
-            onClicked: numberView.more = !numberView.more
-        }
     }
 
     Tag {
