@@ -80,7 +80,8 @@ void LudoNumberGsNewOffline::seatPlayers() {
         view->SeatIndex = seat;
         view->userName = player.username;
         view->userId = player.userId;
-        view->bot = !isHuman(seat);
+        // A table server does not say who is a bot, so only the local table tags them.
+        view->bot = !remote && !isHuman(seat);
     }
     for (auto* token : tokens_) {
         const auto* view = places_[token->place];

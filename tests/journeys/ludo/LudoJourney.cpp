@@ -297,6 +297,7 @@ TEST_F(Ludo, ATableServerSignsUpPlaysAndARejoinRestoresTheBoard) {
     EXPECT_EQ(first->myLastBoxIndex, 0); // a six brings a token out onto its start
     EXPECT_EQ(textOf("place0Score"), "6");
     EXPECT_EQ(textOf("place2Name"), "Rex");
+    EXPECT_FALSE(sees("BOT"));
     EXPECT_FALSE(shows("reconnecting"));
     picture("table server");
 
