@@ -124,10 +124,11 @@ Item {
     }
 
     Caption {
-        x: (parent.width - Theme.longSide) / 2 + 40
-        y: parent.height - 52
-        width: 500
+        x: (parent.width - Theme.longSide) / 2 + 20
+        y: parent.height - 60
+        width: 540
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
         text: "Ludo chips are for play here: they never change your wallet."
     }
 

@@ -161,6 +161,28 @@ TEST_F(Moves, AThreeWayTieGoesToTheSingleFurthestTokenElseItIsATie) {
     }
 }
 
+TEST_F(Moves, TheTurnRingTicksAtThreeTenthsAndForcesNothingWhenEmpty) {
+    QStringList effects;
+    QObject::connect(engine.get(), &LudoNumberGsNewOffline::played,
+                     [&](const QString& effect) { effects += effect; });
+    open({LudoMode::Classic, 4, false, "Asha", 10});
+    // One name list per bot seat.
+    EXPECT_TRUE(SocketNumberEventReceiverOffline::player1Names.contains(engine->placeView(1)->userName));
+    EXPECT_TRUE(SocketNumberEventReceiverOffline::player2Names.contains(engine->placeView(2)->userName));
+    EXPECT_TRUE(SocketNumberEventReceiverOffline::player3Names.contains(engine->placeView(3)->userName));
+    clock.advance(5.1s);
+    ASSERT_TRUE(engine->placeView(0)->ringShown);
+    effects.clear();
+    clock.advance(6.8s);
+    EXPECT_FALSE(effects.contains("tick"));
+    clock.advance(0.3s);
+    EXPECT_TRUE(effects.contains("tick"));
+    clock.advance(3s);
+    EXPECT_FALSE(engine->placeView(0)->ringShown);
+    EXPECT_EQ(engine->phase, Phase::Waiting);
+    EXPECT_TRUE(engine->placeView(0)->dieEnabled);
+}
+
 TEST_F(Moves, NumberModeDealsTwentyThreeValuesAndEndsAfterTheLastSeat) {
     open({LudoMode::Number, 2, false, "Asha", 10});
     EXPECT_EQ(engine->numbers.value().size(), 24);

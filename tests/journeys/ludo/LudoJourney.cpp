@@ -268,6 +268,14 @@ TEST_F(Ludo, NameAvatarAndSwitchesSurviveARestart) {
     EXPECT_FALSE(dashboard().isSound);
     EXPECT_FALSE(dashboard().isVibrate);
     EXPECT_TRUE(dashboard().isMusic);
+
+    // Ludo takes multi-touch and background running while it is open, and gives them back on leaving.
+    EXPECT_FALSE(device.multiTouch);
+    EXPECT_FALSE(device.runsInBackground);
+    tap("ludoExit");
+    waitForScene("HomePage.trelo");
+    EXPECT_TRUE(device.multiTouch);
+    EXPECT_TRUE(device.runsInBackground);
 }
 
 TEST_F(Ludo, ATableServerSignsUpPlaysAndARejoinRestoresTheBoard) {
