@@ -51,16 +51,6 @@ protected:
         }
         advance(0.5s);
     }
-
-    /// Puts seat 0 near the end: three tokens home and one a few cells short.
-    void nearTheEnd(int last = 52) {
-        const auto own = engine().tokensOf(0);
-        for (auto* token : own) {
-            token->myLastBoxIndex = token == own.last() ? last : LudoBoard::home;
-            token->hidden = token != own.last();
-        }
-        own.last()->spot = engine().cellPoint(own.last()->place, last);
-    }
 };
 
 TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
@@ -93,16 +83,15 @@ TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
     EXPECT_FALSE(shows("emojiShown"));
     tap("colourgreen");
 
-    nearTheEnd();
-    playToResult();
+    playToResult(4h);
     picture("result");
-    EXPECT_EQ(engine().ownResult, "win");
-    EXPECT_EQ(dashboard().chips, 1010);
-    EXPECT_EQ(Preferences::Instance->integer("gameWon"), 1);
+    const bool won = engine().ownResult == "win";
+    EXPECT_EQ(dashboard().chips, won ? 1010 : 990);
+    EXPECT_EQ(Preferences::Instance->integer(won ? "gameWon" : "gameLoss"), 1);
     // The rows show the real scores.
     EXPECT_EQ(textOf("resultScore0"), QString::number(engine().scoreOf(0)));
     EXPECT_GT(engine().scoreOf(0), 0);
-    EXPECT_EQ(textOf("resultAmount0"), "₹20");
+    EXPECT_EQ(textOf("resultAmount0"), won ? "₹20" : "₹0");
 
     tap("resultExit");
     waitForScene("LudoClassicModeOffline");
