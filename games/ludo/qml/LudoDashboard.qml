@@ -192,13 +192,16 @@ Item {
             Repeater {
                 model: [{
                         "mode": "CLASSIC",
-                        "about": "Bring all four tokens home first"
+                        "about": "Bring all four tokens home first",
+                        "picture": "Ludo/token-red"
                     }, {
                         "mode": "DICE",
-                        "about": "Five minutes: the highest score wins"
+                        "about": "Five minutes: the highest score wins",
+                        "picture": "cards/die6"
                     }, {
                         "mode": "NUMBER",
-                        "about": "24 set moves: the highest score wins"
+                        "about": "24 set moves: the highest score wins",
+                        "picture": "Ludo/star"
                     }]
 
                 delegate: Choice {
@@ -209,9 +212,17 @@ Item {
                     objectName: "mode" + modelData.mode
                     width: steps.width - 2 * Theme.popUpPadding
                     height: 108
-                    text: modelData.mode
                     Accessible.name: modelData.mode
                     onClicked: root.board.ClickOnGameModeButton(modelData.mode)
+
+                    Picture {
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.edgeGap
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 72
+                        height: 72
+                        name: modeTile.modelData.picture
+                    }
 
                     Column {
                         x: Theme.edgeGap
