@@ -63,7 +63,6 @@ void LudoNumberGsNewOffline::TieBreaker(const QList<int>& seats) {
                 furthest = token;
         const int cell = furthest ? furthest->myLastBoxIndex.value() : 0;
         data.userData += TieUserData{seat, cell, furthest ? furthest->cookieStaticIndex.value() : 0};
-        lines += QVariantMap{{"place", placeOf(seat)}, {"from", std::max(cell, 0)}};
     }
     // Every tied seat takes part: a single furthest token wins, an equal lead is a tie.
     int best = std::numeric_limits<int>::min();
@@ -76,6 +75,11 @@ void LudoNumberGsNewOffline::TieBreaker(const QList<int>& seats) {
     isTie = leaders.size() != 1;
     winnerId = isTie ? -1 : leaders.first();
     data.winnerIndex = winnerId;
+    for (const auto& entry : data.userData)
+        lines += QVariantMap{{"place", placeOf(entry.seatIndex)},
+                             {"from", std::max(entry.furthestToken, 0)},
+                             {"leader", !isTie && entry.seatIndex == winnerId},
+                             {"after", lines.size()}};
     tieBreakLines = lines;
     tieBreakShown = true;
     tieBreakText = isTie ? QString("TIE") : places_[placeOf(winnerId)]->userName.value() + " GETS +5 POINTS";

@@ -119,7 +119,7 @@ Item {
                     opacity: 0
                     Component.onCompleted: grow.start()
 
-                    // Each seat's road draws after the one before it.
+                    // Each seat's road draws after the one before it; then the leader's blinks.
                     SequentialAnimation {
                         id: grow
 
@@ -132,7 +132,76 @@ Item {
                             to: 1
                             duration: 120
                         }
+                        PauseAnimation {
+                            duration: Math.max(0, view.engine.tieBreakLines.length * 1500 - line.index * 1500 - dot.index * 50)
+                        }
+                        SequentialAnimation {
+                            loops: line.modelData.leader ? 6 : 0
+
+                            NumberAnimation {
+                                target: dot
+                                property: "opacity"
+                                to: 0.25
+                                duration: 100
+                            }
+                            NumberAnimation {
+                                target: dot
+                                property: "opacity"
+                                to: 1
+                                duration: 100
+                            }
+                        }
                     }
+                }
+            }
+        }
+
+        // The cells a walking token leaves stay tinted for a moment.
+        Repeater {
+            id: trails
+
+            property int next: 0
+            // One entry per trail: its cell, its colour and how often it has been lit.
+            property var lit: []
+
+            function leave(place: int, index: int) {
+                const spots = lit.slice();
+                spots[next] = {
+                    "at": view.engine.cellPoint(place, index),
+                    "tint": LudoTheme.colour(place, view.shift),
+                    "serial": (spots[next]?.serial ?? 0) + 1
+                };
+                lit = spots;
+                next = (next + 1) % count;
+            }
+
+            model: 12
+
+            delegate: Rectangle {
+                id: trail
+
+                required property int index
+                readonly property var spot: trails.lit[index] ?? null
+                readonly property int serial: spot ? spot.serial : 0
+
+                x: spot ? LudoTheme.frame + (spot.at.x - 0.5) * LudoTheme.cell + 2 : 0
+                y: spot ? LudoTheme.frame + (spot.at.y - 0.5) * LudoTheme.cell + 2 : 0
+                width: LudoTheme.cell - 4
+                height: LudoTheme.cell - 4
+                radius: 7
+                z: 100
+                color: spot ? spot.tint : "transparent"
+                opacity: 0
+                onSerialChanged: fade.restart()
+
+                NumberAnimation {
+                    id: fade
+
+                    target: trail
+                    property: "opacity"
+                    from: 0.55
+                    to: 0
+                    duration: 1600
                 }
             }
         }
@@ -167,7 +236,11 @@ Item {
                 text: "Token " + (modelData.cookieStaticIndex + 1)
                 silent: true
                 onClicked: view.manager.tapToken(modelData)
-                onStepsChanged: hop.restart()
+                onStepsChanged: {
+                    hop.restart();
+                    if (modelData.myLastBoxIndex > 0)
+                        trails.leave(modelData.place, modelData.myLastBoxIndex - 1);
+                }
 
                 Behavior on x  {
                     NumberAnimation {

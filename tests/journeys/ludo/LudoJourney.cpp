@@ -127,6 +127,8 @@ TEST_F(Ludo, ADiceMatchEndsWhenItsClockRunsOut) {
             tapHighlighted();
         return engine().tokenMovement;
     });
+    advance(0.3s);
+    picture("a walk");
     emit device.paused(true);
     advance(1s);
     emit device.paused(false);
