@@ -68,7 +68,8 @@ Item {
         Avatar {
             anchors.centerIn: parent
             size: 66
-            fallback: "kit/face" + (panel.seat.place * 3 % 12 + 2)
+            // The own place shows the avatar chosen on the dashboard; the others faces of their own.
+            fallback: "kit/face" + (panel.seat.place === 0 ? panel.manager.dashBoardManager.playerAvtarNO + 1 : panel.seat.place + 8)
         }
 
         Arc {
