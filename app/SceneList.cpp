@@ -33,5 +33,8 @@ QList<SceneEntry> sceneList() {
         // Teen Patti and poker
 
         // Ludo
+        {"LoginSplash", "Ludo/LudoSplash"},
+        {"MenuScene", "Ludo/LudoScene"},
+        {"LudoClassicModeOffline", "Ludo/LudoScene"},
     };
 }
