@@ -12,10 +12,10 @@ protected:
     LudoNumberGsNewOffline& engine() { return GameManagerOffline::instace->engine; }
     DashBoardManagerOffline& dashboard() { return GameManagerOffline::instace->dashBoardManager; }
 
-    /// Opens Ludo as the lobby's tile does: the splash first, then the dashboard.
+    /// Opens Ludo from the lobby's tile: the splash first, then the dashboard.
     void enterDashboard(double wallet = 1000) {
-        launchInto("HomePage.trelo", wallet);
-        GameSelection::OpenLudo();
+        enterLobby(wallet);
+        tap("tileLudo");
         waitForScene("LoginSplash");
         waitForScene("MenuScene");
         waitForItem("cashButton");
