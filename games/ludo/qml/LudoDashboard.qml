@@ -1,6 +1,7 @@
 // The dashboard: who plays, with how many chips, and the road from a mode to a fee.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Parlour.Account
 import Parlour.Kit
 import Parlour.Ludo
 
@@ -41,6 +42,8 @@ Item {
             Avatar {
                 anchors.centerIn: parent
                 size: 76
+                // The player's own picture from the lobby, and the chosen face where there is none.
+                image: SpriteManager.profile_image
                 fallback: "kit/face" + (root.board.playerAvtarNO + 1)
             }
         }

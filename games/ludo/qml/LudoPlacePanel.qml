@@ -2,6 +2,7 @@
 // turn and the die.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Parlour.Account
 import Parlour.Kit
 import Parlour.Tables
 import Parlour.Ludo
@@ -68,7 +69,9 @@ Item {
         Avatar {
             anchors.centerIn: parent
             size: 66
-            // The own place shows the avatar chosen on the dashboard; the others faces of their own.
+            // The own place shows the player's picture, or the avatar chosen on the dashboard; the others faces
+            // of their own.
+            image: panel.seat.place === 0 ? SpriteManager.profile_image : undefined
             fallback: "kit/face" + (panel.seat.place === 0 ? panel.manager.dashBoardManager.playerAvtarNO + 1 : panel.seat.place + 8)
         }
 

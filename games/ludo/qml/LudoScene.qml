@@ -12,6 +12,9 @@ Scene {
         id: manager
     }
 
+    LudoClassic_Log_SaverOffline {
+    }
+
     LudoDashboard {
         anchors.fill: parent
         visible: !manager.boardShown && !manager.tutorial.shown
