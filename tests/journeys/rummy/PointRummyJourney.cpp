@@ -1,0 +1,137 @@
+#include "tests/journeys/rummy/RummyJourney.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// A hand one card from a declaration: two pure runs, two sets and the two of clubs; the jack of spades
+// on the deck completes the run of spades.
+const QStringList nearlyDone{"rp4", "rp5", "rp6", "bp8", "bp9", "bp10", "rs7", "bl7", "bp7", "rpk", "blk", "rsk", "bl2"};
+const QStringList scattered{"rp2", "rp9", "rsq", "bl4", "bl10", "bpk", "bp6", "rs6", "blj", "rpa", "bp3", "rs9", "bl6"};
+
+struct PointRummy : RummyJourney {
+    /// Seats the player at a table through the list and waits for the dealt hand.
+    void sitDown(const QString& tab = "seatTabs0") {
+        launchInto("PointTable.trelo");
+        waitForItem("play0");
+        tap(tab);
+        advance(0.5s);
+        picture("list");
+        tap("play1");
+        waitForScene("Rummy_13.trelo");
+        waitForDeal();
+    }
+};
+
+TEST_F(PointRummy, AValidDeclarationWinsAndTheNextGameIsDealt) {
+    script("rummy", nearlyDone, {}, {"bpj"});
+    sitDown();
+    EXPECT_EQ(sent("/rummy", "get-table").first().keys, (QStringList{"user_id", "token", "no_of_players", "boot_value"}));
+    EXPECT_EQ(sent("/rummy", "get-table").first().args[0].toObject()["no_of_players"].toString(), "2");
+    picture("dealt");
+
+    // Raised cards form a group of their own; dragging puts a card where another was.
+    tap(card("rpk"));
+    tap(card("blk"));
+    tap(card("rsk"));
+    EXPECT_EQ(hand()->raisedCount, 3);
+    tap("groupButton");
+    advance(0.5s);
+    EXPECT_EQ(hand()->groupLabels.size(), 5);
+    for (const char* code : {"rs7", "bl7", "bp7"})
+        tap(card(code));
+    tap("groupButton");
+    advance(0.5s);
+    EXPECT_EQ(hand()->groupLabels.size(), 5) << "the group of diamonds is empty now";
+    dragCard("rp6", "New_Group");
+    EXPECT_EQ(hand()->groupLabels.size(), 6);
+    EXPECT_EQ(hand()->groupLabels[5].label, "Invalid (6)");
+    dragOnto("rp6", "rp5");
+    EXPECT_EQ(hand()->groupLabels.size(), 5);
+    EXPECT_EQ(hand()->groupLabels[0].label, "Pure Sequence") << "with two pure runs the hand is valid";
+    picture("grouped");
+
+    drawFromDeck();
+    EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
+    EXPECT_TRUE(handCodes().contains("bpj"));
+    dragOnto("bpj", "bp10");
+    dragCard("bl2", "FinishDesk");
+    waitFor("the question", [&] { return hand()->finishAsked.value(); });
+    EXPECT_EQ(hand()->finishWrong, false);
+    picture("finish");
+    tap("finishYes");
+    traffic.settle();
+    advance(1s);
+
+    const auto drops = sent("/rummy", "drop-card");
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops.first().args[0].toObject()["card"].toString(), "BL2");
+    EXPECT_EQ(drops.first().keys, (QStringList{"card", "user_id", "token", "json"}));
+    const auto declared = sent("/rummy", "declare");
+    ASSERT_EQ(declared.size(), 1);
+    EXPECT_EQ(cardsIn(declared.first()).size(), 13);
+    EXPECT_FALSE(cardsIn(declared.first()).contains("BL2"));
+    EXPECT_TRUE(sent("/rummy", "wrong-delclare").isEmpty());
+
+    waitForResult();
+    EXPECT_EQ(textOf("resultStatus0"), "Winner");
+    waitForText("New game starts in");
+    picture("result");
+
+    waitForNextGame();
+    EXPECT_EQ(sent("/rummy", "start-game").size(), 1);
+    waitForDeal();
+    EXPECT_EQ(sent("/rummy", "my-card").size(), 2);
+    EXPECT_EQ(handCount(), 13) << "the first game's cards are gone";
+    picture("second game");
+}
+
+TEST_F(PointRummy, AWrongDeclarationADropAndDeclaringBack) {
+    script("rummy", scattered, {}, {"rp3"});
+    sitDown();
+    drawFromDeck();
+    dragCard("bl6", "FinishDesk");
+    waitFor("the question", [&] { return hand()->finishAsked.value(); });
+    EXPECT_TRUE(hand()->finishWrong);
+    waitForText("Declare anyway?");
+    picture("wrong declaration");
+    tap("finishYes");
+    traffic.settle();
+    EXPECT_EQ(sent("/rummy", "wrong-delclare").size(), 1);
+    EXPECT_TRUE(sent("/rummy", "declare").isEmpty());
+    waitForResult();
+    EXPECT_EQ(textOf("resultStatus0"), "Dropped");
+    waitForNextGame();
+
+    // The second game: a drop, after asking.
+    waitForDeal();
+    waitForTurn();
+    tap("dropButton");
+    waitFor("the question", [&] { return hand()->dropAsked.value(); });
+    picture("drop");
+    tap("dropYes");
+    traffic.settle();
+    EXPECT_EQ(sent("/rummy", "pack-game").size(), 1);
+    EXPECT_EQ(cardsIn(sent("/rummy", "pack-game").first()).size(), 13);
+    waitForResult();
+    EXPECT_EQ(textOf("resultStatus0"), "Dropped");
+    waitForNextGame();
+
+    // The third: the computer declares on its first turn, and the player sends the hand back.
+    script("rummy", scattered, nearlyDone, {"rp3", "bpj"}, "rs3", "bl9", 1);
+    waitForDeal();
+    drawFromDeck();
+    dragCard("rp3", "Discard_Area");
+    traffic.settle();
+    waitForItem("declareBackButton", 30s);
+    EXPECT_FALSE(shows("dropButton"));
+    picture("declare back");
+    tap("declareBackButton");
+    traffic.settle();
+    EXPECT_EQ(sent("/rummy", "declare-back").size(), 1);
+    waitForResult();
+    EXPECT_EQ(textOf("resultStatus1"), "Winner");
+    EXPECT_EQ(textOf("resultStatus0"), "Looser");
+}
+
+} // namespace
