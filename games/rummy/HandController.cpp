@@ -21,7 +21,12 @@ HandController::HandController(TableLink& link, Texts texts, QObject* parent)
 // Dealing and the table's news
 
 void HandController::deal(const QStringList& codes) {
+    // The wild joker and the pile stay: they belong to the table, not to the hand.
+    const QString wild = wildcardname, pile = discardedcard;
     reset();
+    wildcardname = wild;
+    wildRank_ = rankValue(wild);
+    discardedcard = pile;
     const Groups dealt = dealtGroups(codes);
     int order = 0;
     for (int group = 0; group < 6; ++group)

@@ -44,7 +44,7 @@ Task<T> listRequest(QString address, Fields fields) {
     co_return readReply<T>(co_await listBody(std::move(address), std::move(fields)));
 }
 
-/// Opens a table's scene directly, without the loading pop-up.
+/// Opens a table's scene ("Rummy_13") directly, without the loading pop-up.
 void openLater(Behaviour& owner, Seconds wait, const QString& scene) {
     owner.after(wait, [scene] { LoaderUtil::Instance->LoadScene(scene); });
 }
@@ -77,7 +77,7 @@ Task<> PointRummyTableManager::request(QString count) {
         }
         Getpointplayer.set(reply->table_data.first().no_of_players);
         Getpointboot.set(reply->table_data.first().boot_value);
-        openLater(*this, 2s, "Rummy_13.trelo");
+        openLater(*this, 2s, "Rummy_13");
         break;
     }
     case 200: {
@@ -174,7 +174,7 @@ Task<> RummyAPIManager::poolRequest(QString count) {
         }
         Getpoolboot.set(seat.table_data.first().boot_value);
         Getpooltableid.set(seat.table_data.first().id);
-        openLater(*this, 0.4s, "Pool_Rummy.trelo");
+        openLater(*this, 0.4s, "Pool_Rummy");
         co_return;
     }
     if (head->code != 200)
@@ -256,7 +256,7 @@ Task<> DealRoundManager::request() {
         Getdealboot.set(seat.boot_value);
         Getdealid.set(seat.id);
         Getdealplayer.set(seat.online_members);
-        openLater(*this, 0.3s, "DealRummy.trelo");
+        openLater(*this, 0.3s, "DealRummy");
     }
 }
 

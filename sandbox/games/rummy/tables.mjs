@@ -393,7 +393,6 @@ export function installRummy(sandbox, variant) {
           state.pile.push(card);
           return declare(table, id, JSON.stringify(layout.map((cards) => ({ cards }))), true);
         }
-        if (plan !== null) break;
       }
       const { loose } = greedyGroups(hand, state.joker);
       const spare = (loose.length ? loose : hand).filter((card) => !isJoker(card, state.joker));

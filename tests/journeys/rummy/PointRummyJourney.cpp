@@ -135,3 +135,108 @@ TEST_F(PointRummy, AWrongDeclarationADropAndDeclaringBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PointRummy, ATurnThatRunsOutTakesBackTheFinishAndDiscardsTheDrawnCardOnce) {
+    script("rummy", scattered, {}, {"rp3"});
+    sitDown();
+    drawFromDeck();
+    dragCard("bl6", "FinishDesk");
+    waitFor("the question", [&] { return hand()->finishAsked.value(); });
+    picture("finish left open");
+    advance(32s);
+    waitFor("the turn to pass", [&] { return !hand()->ischaal.value(); });
+    advance(1s);
+    traffic.settle();
+    const auto drops = sent("/rummy", "drop-card");
+    ASSERT_EQ(drops.size(), 1);
+    EXPECT_EQ(drops.first().args[0].toObject()["card"].toString(), "RP3") << "the drawn card goes";
+    EXPECT_EQ(handCount(), 13);
+    EXPECT_TRUE(handCodes().contains("bl6")) << "the finish card came back";
+    EXPECT_FALSE(handCodes().contains("rp3"));
+    EXPECT_FALSE(hand()->finishAsked);
+    picture("auto discard");
+}
+
+TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
+    script("rummy", scattered, {}, {"rp3"}, "rs3", "bp3");
+    sitDown();
+    waitForTurn();
+    tap("pile");
+    waitForToast("You cannot pick joker card");
+    EXPECT_TRUE(sent("/rummy", "get-drop-card").isEmpty());
+    tap("deck");
+    waitFor("the drawn card", [&] { return handCount() == 14; });
+    tap("deck");
+    advance(0.2s);
+    EXPECT_EQ(textOf("warning"), "You already have 14 cards, Please Discard a Card");
+    tap(card("rp3"));
+    tap("discardButton");
+    traffic.settle();
+    advance(0.5s);
+    EXPECT_EQ(sent("/rummy", "drop-card").size(), 1);
+    EXPECT_EQ(handCount(), 13);
+    waitFor("the computer's turn", [&] { return !hand()->ischaal.value(); });
+    tap("deck");
+    advance(0.2s);
+    EXPECT_EQ(textOf("warning"), "Please Wait For Your Chaal");
+    picture("out of turn");
+    EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
+}
+
+TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {
+    sitDown("seatTabs1");
+    EXPECT_EQ(sent("/rummy", "get-table").first().args[0].toObject()["no_of_players"].toString(), "6");
+    picture("six seats");
+    open("HomePage.trelo");
+    waitForScene("HomePage.trelo");
+    open("PointTable.trelo");
+    waitForScene("Rummy_13.trelo");
+    EXPECT_EQ(sandbox.calls("api/rummy/get_table_master").size(), 3);
+    waitFor("the seats", [&] { return table()->seats.size() == 6 && !table()->seats[1].empty; });
+    EXPECT_EQ(preferences->text("Getpointplayer"), "6");
+}
+
+TEST_F(PointRummy, RefusalsSendThePlayerHome) {
+    // The list refuses a player with nothing in the wallet.
+    launchInto("PointTable.trelo", 0);
+    waitForToast("Please add cash to play");
+    EXPECT_FALSE(shows("play0"));
+
+    // The table refuses a player who cannot cover its boot: the message, and home 1.5 s later.
+    const auto poor = sandbox.createPlayer(10);
+    preferences->set("id", poor.id);
+    preferences->set("token", poor.token);
+    open("PointTable.trelo");
+    waitForItem("play4");
+    tap("play4");
+    waitForToast("Insufficient Wallet Amount");
+    picture("refused");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("/rummy", "leave-table").size(), 1);
+
+    // A status of 403: the player is no longer on the table.
+    const auto rich = sandbox.createPlayer(1000);
+    preferences->set("id", rich.id);
+    preferences->set("token", rich.token);
+    open("PointTable.trelo");
+    waitForItem("play0");
+    sandbox.refuse("api/rummy/status", 403, "You are not on this table", Sandbox::always);
+    tap("play0");
+    waitForScene("Rummy_13.trelo");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("/rummy", "leave-table").size(), 2);
+    sandbox.mend();
+}
+
+TEST_F(PointRummy, WithTheLinkDownLeavingGoesHomeAtOnce) {
+    sitDown();
+    sandbox.dropSockets("/rummy");
+    waitForText("Disconnected");
+    picture("disconnected");
+    tap("back");
+    waitForScene("HomePage.trelo");
+}
+
+} // namespace
