@@ -4,11 +4,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// A hand one card from a declaration: two pure runs, two sets and the two of clubs; the jack of spades
-// on the deck completes the run of spades.
-const QStringList nearlyDone{"rp4", "rp5", "rp6", "bp8", "bp9", "bp10", "rs7", "bl7", "bp7", "rpk", "blk", "rsk", "bl2"};
-const QStringList scattered{"rp2", "rp9", "rsq", "bl4", "bl10", "bpk", "bp6", "rs6", "blj", "rpa", "bp3", "rs9", "bl6"};
-
 struct PointRummy : RummyJourney {
     /// Seats the player at a table through the list and waits for the dealt hand.
     void sitDown(const QString& tab = "seatTabs0") {
@@ -90,7 +85,7 @@ TEST_F(PointRummy, AWrongDeclarationADropAndDeclaringBack) {
     script("rummy", scattered, {}, {"rp3"});
     sitDown();
     drawFromDeck();
-    dragCard("bl6", "FinishDesk");
+    dragCard("bl7", "FinishDesk");
     waitFor("the question", [&] { return hand()->finishAsked.value(); });
     EXPECT_TRUE(hand()->finishWrong);
     waitForText("Declare anyway?");
@@ -142,7 +137,7 @@ TEST_F(PointRummy, ATurnThatRunsOutTakesBackTheFinishAndDiscardsTheDrawnCardOnce
     script("rummy", scattered, {}, {"rp3"});
     sitDown();
     drawFromDeck();
-    dragCard("bl6", "FinishDesk");
+    dragCard("bl7", "FinishDesk");
     waitFor("the question", [&] { return hand()->finishAsked.value(); });
     picture("finish left open");
     advance(32s);
@@ -153,7 +148,7 @@ TEST_F(PointRummy, ATurnThatRunsOutTakesBackTheFinishAndDiscardsTheDrawnCardOnce
     ASSERT_EQ(drops.size(), 1);
     EXPECT_EQ(drops.first().args[0].toObject()["card"].toString(), "RP3") << "the drawn card goes";
     EXPECT_EQ(handCount(), 13);
-    EXPECT_TRUE(handCodes().contains("bl6")) << "the finish card came back";
+    EXPECT_TRUE(handCodes().contains("bl7")) << "the finish card came back";
     EXPECT_FALSE(handCodes().contains("rp3"));
     EXPECT_FALSE(hand()->finishAsked);
     picture("auto discard");

@@ -4,6 +4,14 @@
 #include "games/rummy/RummyTable.h"
 #include "tests/driver/Journey.h"
 
+// A hand one card from a declaration: two pure runs, two sets and the two of clubs; the jack of spades
+// on the deck completes the run of spades.
+inline const QStringList nearlyDone{"rp4", "rp5", "rp6", "bp8", "bp9", "bp10", "rs7",
+                                    "bl7", "bp7", "rpk", "blk", "rsk", "bl2"};
+// Nothing in it fits, for 80 points.
+inline const QStringList scattered{"rp2", "rp9", "rsq", "bl4", "bl10", "bpk", "bp6",
+                                   "rs6", "blj", "rpa", "bp3", "rs9", "bl7"};
+
 /// What the rummy journeys share: a deal scripted at the sandbox, the hand and table behind the screen,
 /// and moving cards by their codes.
 class RummyJourney : public Journey {
@@ -94,6 +102,22 @@ protected:
             for (const QJsonValue card : group.toObject()["cards"].toArray())
                 cards += card.toString();
         return cards;
+    }
+
+    /// With `nearlyDone` dealt and the jack of spades on the deck: groups, draws and declares.
+    void declareNearlyDone() {
+        for (const char* code : {"rpk", "blk", "rsk"})
+            tap(card(code));
+        tap("groupButton");
+        for (const char* code : {"rs7", "bl7", "bp7"})
+            tap(card(code));
+        tap("groupButton");
+        drawFromDeck();
+        dragOnto("bpj", "bp10");
+        dragCard("bl2", "FinishDesk");
+        waitFor("the question", [&] { return hand()->finishAsked.value(); });
+        tap("finishYes");
+        traffic.settle();
     }
 
     void waitForResult() {
