@@ -1,9 +1,9 @@
 #include "games/rummy/HandController.h"
 
-#include "core/AudioManager.h"
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "games/rummy/TableLink.h"
+#include "uikit/sound/SoundMaster.h"
 
 using namespace rummy;
 
@@ -13,6 +13,12 @@ const QString fullHand = "You already have 14 cards, Please Discard a Card";
 const QString drawFirst = "You have 13 cards, please draw a card to discard.";
 const QString sixGroups = "You already have 6 groups";
 const QString noJokerPick = "You cannot pick joker card";
+
+/// One of the table's own sounds, under the app's sound switch.
+void play(const QString& clip) {
+    if (SoundMaster::Instance)
+        SoundMaster::Instance->PlayClip(0s, false, ":/art/Rummy/" + clip);
+}
 } // namespace
 
 HandController::HandController(TableLink& link, Texts texts, QObject* parent)
@@ -35,7 +41,7 @@ void HandController::deal(const QStringList& codes) {
     gamestart = false;
     gameStarting_ = Clock::game().after(2.5s, [this] { gamestart = true; });
     relay();
-    AudioManager::Instance->PlayCardFlipSound();
+    play("deal.wav");
 }
 
 void HandController::setWildCard(const QString& code) {
@@ -124,7 +130,7 @@ void HandController::received(const QString& code, const QString& message) {
     ids_[last] += id;
     drawnId = id;
     relay();
-    AudioManager::Instance->PlayCardFlipSound();
+    play("pick.wav");
 }
 
 void HandController::discardAnswered(int code, const QString& message) {
@@ -175,6 +181,8 @@ void HandController::finishAccepted(const QString& code) {
 
 void HandController::sendDeclaration(bool valid) {
     link_.sendHand(valid ? "declare" : "wrong-delclare", handJson());
+    if (valid)
+        play("declare.wav");
 }
 
 void HandController::autoChaal() {
@@ -450,6 +458,7 @@ void HandController::showtoastmessage(const QString& text) {
 }
 
 void HandController::warn(const QString& text) {
+    play("warn.wav");
     warning = text;
     warningShown = true;
     warningShown_ = Clock::game().after(2s, [this] { warningShown = false; });
@@ -565,5 +574,5 @@ void HandController::discard(int cardId, bool onFinish) {
     pendingCode = code;
     pendingOnFinish = onFinish;
     link_.dropCard(code, handJson());
-    AudioManager::Instance->PlayCardFlipSound();
+    play("discard.wav");
 }

@@ -49,7 +49,7 @@ void DRummyConnection::finishGame(const QByteArray& body, const CachetaGameData&
     const auto final = json::read<RootObject2>(body).value_or(RootObject2{});
     gameDataListFinal += final;
     showResult(body);
-    QString winner = final.table_winner_id.value_or("0");
+    QString winner = final.table_winner_id.value_or("");
     if (winner.isEmpty()) {
         Log::warning("RES_Check + a finished deal without a table winner reads as undecided");
         winner = "0";

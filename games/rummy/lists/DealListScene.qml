@@ -12,7 +12,7 @@ TableListView {
     action: "Join"
     columns: [
         { title: "#", role: "#", share: 0.5 },
-        { title: "Entry", role: "boot_value", share: 1 },
+        { title: "Entry", role: "boot_value", share: 1, prefix: "₹" },
         { title: "Online", role: "online_members", share: 1 },
         { title: "", role: "", share: 1 }
     ]

@@ -12,8 +12,8 @@ TableListView {
     model: manager.rows
     loading: manager.loading
     columns: [
-        { title: "Point value", role: "point_value", share: 1 },
-        { title: "Min entry", role: "boot_value", share: 1 },
+        { title: "Point value", role: "point_value", share: 1, prefix: "₹" },
+        { title: "Min entry", role: "boot_value", share: 1, prefix: "₹" },
         { title: "Max players", role: "no_of_players", share: 1 },
         { title: "Online", role: "online_members", share: 1 },
         { title: "", role: "", share: 1 }

@@ -15,7 +15,7 @@ TableListView {
     columns: [
         { title: "#", role: "number", share: 0.5 },
         { title: "Pool", role: "name", share: 1 },
-        { title: "Entry", role: "boot", share: 1 },
+        { title: "Entry", role: "boot", share: 1, prefix: "₹" },
         { title: "Players", role: "players", share: 1 },
         { title: "", role: "", share: 1 }
     ]

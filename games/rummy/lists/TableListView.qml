@@ -61,7 +61,7 @@ Scene {
 
                 objectName: "tableRow" + index
                 height: 84
-                cells: screen.columns.map((column, at) => at === screen.columns.length - 1 ? "" : column.role === "#" ? String(row.index + 1) : String(row.model[column.role] ?? ""))
+                cells: screen.columns.map((column, at) => at === screen.columns.length - 1 ? "" : column.role === "#" ? String(row.index + 1) : (column.prefix || "") + String(row.model[column.role] ?? ""))
                 inks: ({ 1: Theme.gold })
 
                 Button {

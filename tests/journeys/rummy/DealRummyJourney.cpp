@@ -25,6 +25,7 @@ TEST_F(DealRummy, TwoDealsNameTheTableWinner) {
     waitForDeal();
     tap("pointsButton");
     waitFor("the points", [&] { return table()->pointsShown.value(); });
+    advance(0.5s);
     EXPECT_EQ(table()->pointsRows.size(), 1);
     EXPECT_EQ(table()->pointsRows[0].cells, (QStringList{" (0)", " (80)"}));
     EXPECT_EQ(table()->pointsHeader.value().last(), "Player 2 Meera");

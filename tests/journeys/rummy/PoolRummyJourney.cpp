@@ -53,6 +53,7 @@ TEST_F(PoolRummy, APlayerAbove100IsOutOfTheSeries) {
     table()->closeResult();
     tap("pointsButton");
     waitFor("the points", [&] { return table()->pointsShown.value(); });
+    advance(0.5s);
     EXPECT_EQ(table()->pointsRows.size(), 2);
     EXPECT_EQ(table()->pointsRows[0].cells.first(), " ( + 80)");
     EXPECT_EQ(table()->pointsHeader.value().first(), "Player 1\n" + player.name);
