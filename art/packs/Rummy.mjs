@@ -36,11 +36,20 @@ export default {
       rect(2, 2, 116, 162, { radius: 12, fill: '#021F14', fillOpacity: 0.5, ...dashed }),
     ]),
     'deal-well': nineSlice(160, 160, [
-      rect(1, 1, 158, 158, { radius: 28, fill: '#021F14', fillOpacity: 0.45, stroke: '#1E9E68', strokeWidth: 2 }),
+      rect(1, 1, 158, 158, {
+        radius: 28,
+        fill: '#021F14',
+        fillOpacity: 0.45,
+        stroke: '#1E9E68',
+        strokeWidth: 2,
+      }),
     ]),
   },
   sounds: {
-    'deal.wav': sound([noise(2000, 6000, 0.05, { volume: 0.4 }), noise(1500, 5000, 0.05, { at: 0.07, volume: 0.3 })]),
+    'deal.wav': sound([
+      noise(2000, 6000, 0.05, { volume: 0.4 }),
+      noise(1500, 5000, 0.05, { at: 0.07, volume: 0.3 }),
+    ]),
     'pick.wav': sound([noise(1800, 5000, 0.06, { volume: 0.45 }), knock(700, { at: 0.04, volume: 0.35 })]),
     'discard.wav': sound([noise(900, 3500, 0.08, { volume: 0.5 }), knock(420, { at: 0.05, volume: 0.5 })]),
     'declare.wav': sound([melody('C5 E5 G5 C6', 0.09, { ring: 0.8 }), chime('G6', 1.1, { at: 0.36 })]),

@@ -495,8 +495,9 @@ void HandController::relay() {
         for (int id : ids_[group]) {
             const int at = find(id);
             const HandCard& card = hand_[at];
-            rows[at] = {card.id, card.code, static_cast<int>(labels.size()) - 1, slot++, card.raised,
-                        isJoker(card.code, wildRank_), card.origin, card.order};
+            rows[at] = {card.id,     card.code,   static_cast<int>(labels.size()) - 1,
+                        slot++,      card.raised, isJoker(card.code, wildRank_),
+                        card.origin, card.order};
             raised += card.raised;
         }
     }

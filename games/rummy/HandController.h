@@ -18,7 +18,6 @@ struct HandTexts {
     bool refusesWrongDeclare = false;
 };
 
-
 /// A card of the hand as the view lays it out. `slot` counts from the left over the whole hand and `group`
 /// over the groups that hold cards, so the view needs no rule of its own.
 struct HandCardRow {

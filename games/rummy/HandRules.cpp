@@ -11,8 +11,8 @@ namespace {
 const std::array<QLatin1StringView, 4> suitCodes{QLatin1StringView("rp"), QLatin1StringView("bl"),
                                                  QLatin1StringView("rs"), QLatin1StringView("bp")};
 const std::array<QLatin1StringView, 13> rankCodes{
-    QLatin1StringView("a"), QLatin1StringView("2"), QLatin1StringView("3"),  QLatin1StringView("4"),
-    QLatin1StringView("5"), QLatin1StringView("6"), QLatin1StringView("7"),  QLatin1StringView("8"),
+    QLatin1StringView("a"), QLatin1StringView("2"),  QLatin1StringView("3"), QLatin1StringView("4"),
+    QLatin1StringView("5"), QLatin1StringView("6"),  QLatin1StringView("7"), QLatin1StringView("8"),
     QLatin1StringView("9"), QLatin1StringView("10"), QLatin1StringView("j"), QLatin1StringView("q"),
     QLatin1StringView("k")};
 

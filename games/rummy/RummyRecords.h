@@ -50,8 +50,8 @@ struct GamePackData {
 struct Table {
     QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
         profile_pic, wallet, user_type, no_of_players;
-    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile, profile_pic,
-           wallet, user_type, no_of_players)
+    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
+           profile_pic, wallet, user_type, no_of_players)
 };
 
 /// The reply of "get-table" and "leave-table".
@@ -129,8 +129,8 @@ struct MyJSONObject {
 struct TableUser {
     QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
         total_points, profile_pic, wallet, user_type, no_of_players;
-    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile, total_points,
-           profile_pic, wallet, user_type, no_of_players)
+    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
+           total_points, profile_pic, wallet, user_type, no_of_players)
 };
 
 struct TableDetail {

@@ -15,7 +15,9 @@ const QString emptyUser = "0";
 } // namespace
 
 RummyTable::RummyTable(Variant variant, QObject* parent)
-    : Behaviour(parent), variant_(std::move(variant)), countdownTime_(variant_.firstCountdown),
+    : Behaviour(parent),
+      variant_(std::move(variant)),
+      countdownTime_(variant_.firstCountdown),
       link_(variant_.nameSpace, variant_.status) {
     title = variant_.title;
     hasPointsTable = variant_.pointsTable;
@@ -50,17 +52,19 @@ void RummyTable::Start() {
         hand_->deal(cardNames_);
     });
     link_.on<OneCard>("get-card", [this](OneCard reply) {
-        const QString code = reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().cards : QString();
+        const QString code =
+            reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().cards : QString();
         hand_->received(code, reply.message);
     });
     link_.on<DropCardResponse>("get-drop-card", [this](DropCardResponse reply) {
         const QString code = reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().card : QString();
         hand_->received(code, reply.message);
     });
-    link_.on<OnDropCardData>("drop-card",
-                             [this](OnDropCardData reply) { hand_->discardAnswered(reply.code, reply.message); });
+    link_.on<OnDropCardData>(
+        "drop-card", [this](OnDropCardData reply) { hand_->discardAnswered(reply.code, reply.message); });
     for (const char* event : {"pack-game", "declare-back"})
-        link_.on(event, [event](const QString& text) { Log::info(QString("RES_Check + ") + event + ' ' + text); });
+        link_.on(event,
+                 [event](const QString& text) { Log::info(QString("RES_Check + ") + event + ' ' + text); });
     link_.on("declare", [this](const QString&) { hand_->CheckAfterEveryMove(); });
     link_.on<SocketResponse>("leave-table", [this](SocketResponse reply) {
         socketResponse_ = reply;
@@ -171,7 +175,8 @@ void RummyTable::apply(const QByteArray& body) {
 
     // 3. Another player's draw
     const LastCard& last = status.last_card;
-    if (seatZeroHadTurn_ && last.isDeleted == "0" && !last.user_id.isEmpty() && last.user_id != currentchaalid_) {
+    if (seatZeroHadTurn_ && last.isDeleted == "0" && !last.user_id.isEmpty() &&
+        last.user_id != currentchaalid_) {
         currentchaalid_ = last.user_id;
         if (last.user_id != me) {
             if (const int at = seatOf(last.user_id); at > 0)
@@ -359,8 +364,8 @@ void RummyTable::showResult(const QByteArray& body) {
         row.status = user.user_id == gameData_.winner_user_id ? "Winner"
                      : user.packed == "1"                     ? "Dropped"
                                                               : "Looser";
-        const auto flat = std::ranges::find(gameData_.flattened_user_cards, user.user_id,
-                                            &FlattenedUserCards::user_id);
+        const auto flat =
+            std::ranges::find(gameData_.flattened_user_cards, user.user_id, &FlattenedUserCards::user_id);
         if (flat != gameData_.flattened_user_cards.end())
             row.cards = flat->all_cards.mid(0, 19);
         row.backs = row.cards.isEmpty();

@@ -230,7 +230,7 @@ Scene {
                         wild: scene.hand.isJokerCode(shown)
                         onShownChanged: landing.restart()
 
-                        NumberAnimation on scale {
+                        NumberAnimation on scale  {
                             id: landing
 
                             from: 1.18

@@ -56,13 +56,11 @@ void TableLink::startGame() {
 }
 
 Task<QByteArray> TableLink::status(QString tableId, QString gameId) {
-    HttpRequest request{.kind = HttpRequest::Kind::Form,
-                        .url = statusPath_,
-                        .headers = {{"Token", deployment().TokenLoginHeader}},
-                        .form = {{"user_id", GetId()},
-                                 {"table_id", tableId},
-                                 {"game_id", gameId},
-                                 {"token", GetToken()}}};
+    HttpRequest request{
+        .kind = HttpRequest::Kind::Form,
+        .url = statusPath_,
+        .headers = {{"Token", deployment().TokenLoginHeader}},
+        .form = {{"user_id", GetId()}, {"table_id", tableId}, {"game_id", gameId}, {"token", GetToken()}}};
     const HttpResponse response = co_await Http::Instance->fetch(std::move(request));
     if (!response.ok()) {
         const QString error = response.error.isEmpty() ? response.statusText : response.error;

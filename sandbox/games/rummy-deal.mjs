@@ -15,7 +15,8 @@ export default function (sandbox) {
     nsp: '/rummy_deal',
     status: 'api/RummyDeal/status',
     seatsOf: (fields) => (fields.no_of_players === '6' ? 6 : 2),
-    bootOf: (fields) => paise(TABLES.find((row) => row.id === fields.Id)?.boot_value ?? (fields.boot_value || '0')),
+    bootOf: (fields) =>
+      paise(TABLES.find((row) => row.id === fields.Id)?.boot_value ?? (fields.boot_value || '0')),
     rules: {
       series: true,
       entry(table, seat, ledger) {
@@ -42,7 +43,15 @@ export default function (sandbox) {
     if (table) {
       return {
         message: 'You are already on a table',
-        table_data: [{ id: table.master, table_id: table.id, user_id: player.id, boot_value: rupees(table.boot), online_members: String(table.size) }],
+        table_data: [
+          {
+            id: table.master,
+            table_id: table.id,
+            user_id: player.id,
+            boot_value: rupees(table.boot),
+            online_members: String(table.size),
+          },
+        ],
         code: 205,
       };
     }

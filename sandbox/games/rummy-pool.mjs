@@ -17,7 +17,8 @@ export default function (sandbox) {
     nsp: '/rummy_pool',
     status: 'api/RummyPool/status',
     seatsOf: (fields) => (fields.no_of_players === '2' ? 2 : 6),
-    bootOf: (fields) => paise(POOLS.find((row) => row.id === fields.Id)?.boot_value ?? (fields.boot_value || '0')),
+    bootOf: (fields) =>
+      paise(POOLS.find((row) => row.id === fields.Id)?.boot_value ?? (fields.boot_value || '0')),
     rules: {
       series: true,
       entry(table, seat, ledger) {
@@ -30,7 +31,8 @@ export default function (sandbox) {
         if (left.length <= 1) {
           table.winner = left[0] ?? '0';
           const pot = table.boot * table.totals.size;
-          if (left[0]) ledger.credit(accounts.find({ id: left[0] }), pot, { source: 'Pool Rummy', reference: table.id });
+          if (left[0])
+            ledger.credit(accounts.find({ id: left[0] }), pot, { source: 'Pool Rummy', reference: table.id });
         }
       },
     },

@@ -28,7 +28,8 @@ export default function (sandbox) {
           money.set(id, -owed);
           pot += owed;
         }
-        if (winner && pot > 0) ledger.credit(accounts.find({ id: winner }), pot, { source: 'Point Rummy', reference: game.id });
+        if (winner && pot > 0)
+          ledger.credit(accounts.find({ id: winner }), pot, { source: 'Point Rummy', reference: game.id });
         if (winner) money.set(winner, pot);
         return money;
       },
@@ -41,7 +42,14 @@ export default function (sandbox) {
       const seat = table.seats.find((row) => row?.player.id === player.id);
       return {
         message: 'You are already on a table',
-        table_data: [{ id: table.id, no_of_players: String(table.size), boot_value: rupees(table.boot), seat_position: String(seat.seat + 1) }],
+        table_data: [
+          {
+            id: table.id,
+            no_of_players: String(table.size),
+            boot_value: rupees(table.boot),
+            seat_position: String(seat.seat + 1),
+          },
+        ],
         code: 205,
       };
     }

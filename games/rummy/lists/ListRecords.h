@@ -19,12 +19,12 @@ struct ResponseData {
 using LudoRoot = ResponseData;
 
 struct PoolTableData {
-    QString id, boot_value, pool_point, maximum_blind, chaal_limit, pot_limit, winning_amount, name, founder_id,
-        max_player, invitation_code, password, viewer_status, added_date, updated_date, isDeleted, online_members,
-        no_of_players;
-    RECORD(id, boot_value, pool_point, maximum_blind, chaal_limit, pot_limit, winning_amount, name, founder_id,
-           max_player, invitation_code, password, viewer_status, added_date, updated_date, isDeleted,
-           online_members, no_of_players)
+    QString id, boot_value, pool_point, maximum_blind, chaal_limit, pot_limit, winning_amount, name,
+        founder_id, max_player, invitation_code, password, viewer_status, added_date, updated_date, isDeleted,
+        online_members, no_of_players;
+    RECORD(id, boot_value, pool_point, maximum_blind, chaal_limit, pot_limit, winning_amount, name,
+           founder_id, max_player, invitation_code, password, viewer_status, added_date, updated_date,
+           isDeleted, online_members, no_of_players)
 };
 
 struct PoolResponseData {
@@ -36,10 +36,10 @@ struct PoolResponseData {
 
 /// A seat that the player still holds, in a 205 reply.
 struct PlayerData {
-    QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile, profile_pic,
-        wallet, user_type, no_of_players, boot_value;
-    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile, profile_pic,
-           wallet, user_type, no_of_players, boot_value)
+    QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
+        profile_pic, wallet, user_type, no_of_players, boot_value;
+    RECORD(id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,
+           profile_pic, wallet, user_type, no_of_players, boot_value)
 };
 
 struct TableDataifalready {

@@ -62,7 +62,9 @@ Scene {
                 objectName: "tableRow" + index
                 height: 84
                 cells: screen.columns.map((column, at) => at === screen.columns.length - 1 ? "" : column.role === "#" ? String(row.index + 1) : (column.prefix || "") + String(row.model[column.role] ?? ""))
-                inks: ({ 1: Theme.gold })
+                inks: ({
+                        1: Theme.gold
+                    })
 
                 Button {
                     objectName: "play" + row.index

@@ -154,8 +154,9 @@ void RummyAPIManager::SendLobbyRequest() {
 Task<> RummyAPIManager::poolRequest(QString count) {
     loading = true;
     Log::info("RES_Check + pool tables for " + GetId() + " with " + count + " players");
-    const auto body = co_await attempt(listBody(api("RummyPool/get_table_master"),
-                                                {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
+    const auto body =
+        co_await attempt(listBody(api("RummyPool/get_table_master"),
+                                  {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
     loading = false;
     if (!body)
         co_return;
@@ -182,14 +183,15 @@ Task<> RummyAPIManager::poolRequest(QString count) {
     pools_ = readReply<PoolResponseData>(*body).table_data;
     QList<PoolRow> shown;
     for (const PoolTableData& pool : std::as_const(pools_))
-        shown += {QString::number(shown.size() + 1), "Pool-" + pool.pool_point, pool.boot_value, pool.no_of_players,
-                  pool.id};
+        shown += {QString::number(shown.size() + 1), "Pool-" + pool.pool_point, pool.boot_value,
+                  pool.no_of_players, pool.id};
     rows.reset(shown);
 }
 
 Task<> RummyAPIManager::pointRequest(QString count) {
     const auto reply = co_await attempt(listRequest<TableDataifalready>(
-        api("rummy/get_table_master"), {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
+        api("rummy/get_table_master"),
+        {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
     if (!reply)
         co_return;
     if (reply->code == 205 && !reply->table_data.isEmpty()) {
@@ -202,8 +204,9 @@ Task<> RummyAPIManager::pointRequest(QString count) {
 }
 
 Task<> RummyAPIManager::ludoRequest(QString count) {
-    co_await attempt(listRequest<LudoRoot>(api("ludo/get_table_master"),
-                                           {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
+    co_await attempt(
+        listRequest<LudoRoot>(api("ludo/get_table_master"),
+                              {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
 }
 
 void RummyAPIManager::rummypoolscene(int row) {
@@ -238,8 +241,8 @@ void DealRoundManager::Start() {
 
 Task<> DealRoundManager::request() {
     loading = true;
-    const auto reply = co_await attempt(
-        listRequest<DealTableData>(api("RummyDeal/get_table_master"), {{"user_id", GetId()}, {"token", GetToken()}}));
+    const auto reply = co_await attempt(listRequest<DealTableData>(
+        api("RummyDeal/get_table_master"), {{"user_id", GetId()}, {"token", GetToken()}}));
     loading = false;
     if (!reply)
         co_return;

@@ -74,7 +74,8 @@ void PoolRummyConnection::fillPointsTable() {
         PointsRow row;
         for (const QString& player : std::as_const(players)) {
             const auto points = std::ranges::find_if(game.points, [&](const Points& line) {
-                return line.user_id == player && (line.game_id == game.active_game_id || line.game_id.isEmpty());
+                return line.user_id == player &&
+                       (line.game_id == game.active_game_id || line.game_id.isEmpty());
             });
             row.cells += points == game.points.end() ? QString() : " ( + " + points->points + ")";
         }

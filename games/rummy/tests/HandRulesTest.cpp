@@ -65,7 +65,8 @@ bool fillsWindow(const QStringList& codes, int wildRank, bool own) {
 Meld slowSequence(const QStringList& codes, int wildRank) {
     if (fillsWindow(codes, wildRank, true))
         return Meld::PureSequence;
-    const bool anyJoker = std::ranges::any_of(codes, [&](const QString& code) { return isJoker(code, wildRank); });
+    const bool anyJoker =
+        std::ranges::any_of(codes, [&](const QString& code) { return isJoker(code, wildRank); });
     return anyJoker && fillsWindow(codes, wildRank, false) ? Meld::ImpureSequence : Meld::Invalid;
 }
 
@@ -132,7 +133,7 @@ QStringList randomGroup(Draws& random) {
 TEST(HandRules, ValuesAndPointsOfCards) {
     const std::tuple<QString, int, int, int> cases[] = {
         // code, suit order, rank, points
-        {"rpa", 0, 1, 10}, {"BL10", 1, 10, 10}, {"rs_7", 2, 7, 7}, {"bpk", 3, 13, 10},
+        {"rpa", 0, 1, 10},  {"BL10", 1, 10, 10}, {"rs_7", 2, 7, 7}, {"bpk", 3, 13, 10},
         {"rpj", 0, 11, 10}, {"jkr1", 4, 0, 0},   {"xx5", 4, 5, 5},  {"rp1", 0, 0, 0},
     };
     for (const auto& [code, suit, rank, points] : cases) {
@@ -187,7 +188,8 @@ TEST(HandRules, AgreeWithASlowSearchOverManyRandomGroups) {
         const int wild = random.chance(0.3) ? 0 : random.between(1, 13);
         const Meld fast = sequence(group, wild);
         ASSERT_EQ(fast, slowSequence(group, wild)) << group.join(' ').toStdString() << " wild " << wild;
-        ASSERT_EQ(set(group, wild), slowSet(group, wild)) << group.join(' ').toStdString() << " wild " << wild;
+        ASSERT_EQ(set(group, wild), slowSet(group, wild))
+            << group.join(' ').toStdString() << " wild " << wild;
         sequences += fast != Meld::Invalid;
         sets += set(group, wild);
     }
@@ -235,8 +237,9 @@ TEST(HandRules, TheHandTravelsAsGroupsInOrder) {
 
     // Without a pure sequence an impure one is no "5".
     const Groups impure{QStringList{"rp4", "jkr1", "rp6"}, {"bp8", "bl8", "rs8"}};
-    EXPECT_EQ(handGroupsJson(impure, checkHand(impure, 0)),
-              R"([{"card_group":"0","cards":["RP4","JKR1","RP6"]},{"card_group":"6","cards":["BP8","BL8","RS8"]}])");
+    EXPECT_EQ(
+        handGroupsJson(impure, checkHand(impure, 0)),
+        R"([{"card_group":"0","cards":["RP4","JKR1","RP6"]},{"card_group":"6","cards":["BP8","BL8","RS8"]}])");
 }
 
 TEST(HandRules, TheDealIsSortedIntoGroupsBySuit) {
@@ -250,8 +253,12 @@ TEST(HandRules, TheDealIsSortedIntoGroupsBySuit) {
 }
 
 TEST(HandRules, AWholeHandIsCheckedQuickly) {
-    const Groups hand{QStringList{"rpa", "rp2", "rp3"}, {"bp8", "bp9", "rs2", "bpj"}, {"rp8", "bl8", "rs8"},
-                      {"bp3", "bl7"}, {"rsk"}, {"jkr1"}};
+    const Groups hand{QStringList{"rpa", "rp2", "rp3"},
+                      {"bp8", "bp9", "rs2", "bpj"},
+                      {"rp8", "bl8", "rs8"},
+                      {"bp3", "bl7"},
+                      {"rsk"},
+                      {"jkr1"}};
     constexpr int rounds = 20'000;
     int valid = 0;
     const auto begin = std::chrono::steady_clock::now();

@@ -9,7 +9,8 @@ namespace {
 
 using testing::ElementsAre;
 
-const QStringList dealt{"RP4", "RP5", "RP6", "BP8", "BP9", "BP10", "RS7", "BL7", "BP7", "RPK", "BLK", "RSK", "BL2"};
+const QStringList dealt{"RP4", "RP5", "RP6", "BP8", "BP9", "BP10", "RS7",
+                        "BL7", "BP7", "RPK", "BLK", "RSK", "BL2"};
 
 /// A table driven by events and status replies as the live-table server would send them. The player is 7
 /// and the opponent 8.
@@ -60,7 +61,8 @@ struct TableFixture : KitFixture {
         QJsonArray cards;
         for (const QString& card : dealt)
             cards += QJsonObject{{"id", "1"}, {"card", card}, {"card_group", "0"}};
-        sockets.receive("my-card", QString::fromUtf8(json::write(QJsonObject{{"cards", cards}, {"code", 200}})));
+        sockets.receive("my-card",
+                        QString::fromUtf8(json::write(QJsonObject{{"cards", cards}, {"code", 200}})));
     }
 
     /// Deals, gives the player the turn and draws the jack of spades.
@@ -93,8 +95,8 @@ TEST_F(PointTable, JoinsAndPullsTheStatusOnEveryTrigger) {
               R"({"user_id":"7","token":"secret-token","no_of_players":"2","boot_value":"80"})");
     sockets.receive("trigger", "12");
     ASSERT_EQ(http.sent("api/rummy/status").size(), 1);
-    EXPECT_EQ(http.sent("status").last().form, (Fields{{"user_id", "7"}, {"table_id", "31"}, {"game_id", "12"},
-                                                       {"token", "secret-token"}}));
+    EXPECT_EQ(http.sent("status").last().form,
+              (Fields{{"user_id", "7"}, {"table_id", "31"}, {"game_id", "12"}, {"token", "secret-token"}}));
     EXPECT_EQ(http.sent("status").last().headers.first().first, "Token");
     sockets.receive("trigger", "call_status");
     EXPECT_EQ(http.sent("status").last().field("game_id"), "12") << "call_status keeps the game";
@@ -176,7 +178,8 @@ TEST_F(PointTable, ADiscardSendsTheHandWithoutItAndARefusalBringsItBack) {
 TEST_F(PointTable, TwoEqualCardsAreTwoCards) {
     pushStatus(running());
     QJsonArray cards;
-    for (const QString& card : QStringList{"RP5", "RP5", "BL2", "BL3", "BL4", "RS7", "RS8", "RS9", "BPK", "BPQ", "BPJ", "BP10", "BP9"})
+    for (const QString& card : QStringList{"RP5", "RP5", "BL2", "BL3", "BL4", "RS7", "RS8", "RS9", "BPK",
+                                           "BPQ", "BPJ", "BP10", "BP9"})
         cards += QJsonObject{{"card", card}};
     sockets.receive("my-card", QString::fromUtf8(json::write(QJsonObject{{"cards", cards}, {"code", 200}})));
     EXPECT_EQ(hand().count, 13);
@@ -276,9 +279,14 @@ struct PoolTable : TableFixture<PoolRummyConnection> {
     void finishWith(int mine, int theirs) {
         pushStatus(running());
         QJsonObject status = finished();
-        status["points"] = QJsonArray{
-            QJsonObject{{"game_id", "12"}, {"user_id", "7"}, {"points", "20"}, {"total_points", QString::number(mine)}},
-            QJsonObject{{"game_id", "12"}, {"user_id", "8"}, {"points", "80"}, {"total_points", QString::number(theirs)}}};
+        status["points"] = QJsonArray{QJsonObject{{"game_id", "12"},
+                                                  {"user_id", "7"},
+                                                  {"points", "20"},
+                                                  {"total_points", QString::number(mine)}},
+                                      QJsonObject{{"game_id", "12"},
+                                                  {"user_id", "8"},
+                                                  {"points", "80"},
+                                                  {"total_points", QString::number(theirs)}}};
         pushStatus(status);
     }
 };

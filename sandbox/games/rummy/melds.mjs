@@ -13,7 +13,13 @@ export const pointsOf = (card, wild) => {
 /** 'pure', 'impure', 'set' or null. */
 export function meldOf(cards, wild) {
   if (cards.length < 3) return null;
-  if (runFits(cards.map((card) => (isPrinted(card) ? null : card)), cards.length)) return 'pure';
+  if (
+    runFits(
+      cards.map((card) => (isPrinted(card) ? null : card)),
+      cards.length,
+    )
+  )
+    return 'pure';
   const naturals = cards.filter((card) => !isJoker(card, wild));
   const jokers = cards.length - naturals.length;
   if (jokers > 0 && cards.length <= 13 && runFits(naturals, cards.length)) return 'impure';
@@ -49,7 +55,9 @@ export function scoreOf(groups, wild) {
 }
 
 export const wins = (groups, wild) =>
-  scoreOf(groups, wild) === 0 && groups.every((group, index) => meldOf(group, wild)) && groups.flat().length === 13;
+  scoreOf(groups, wild) === 0 &&
+  groups.every((group, index) => meldOf(group, wild)) &&
+  groups.flat().length === 13;
 
 /** Lays thirteen cards out as a winning hand, or gives null; a small search, enough for a computer seat. */
 export function winningLayout(cards, wild) {
@@ -85,7 +93,8 @@ function* choose(list, count, from = 0, taken = []) {
     yield chosen;
     return;
   }
-  for (let index = from; index < list.length; index++) yield* choose(list, count, index + 1, [...taken, index]);
+  for (let index = from; index < list.length; index++)
+    yield* choose(list, count, index + 1, [...taken, index]);
 }
 
 /** The groups a computer keeps: runs and sets found greedily, then the rest one by one. */

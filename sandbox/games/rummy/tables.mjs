@@ -4,7 +4,16 @@
 import { shuffledDeck, valueOf } from '../../lib/cards.mjs';
 import { paise, rupees } from '../../lib/money.mjs';
 import { Refusal } from '../../lib/refusal.mjs';
-import { greedyGroups, isJoker, isPrinted, meldOf, pointsOf, scoreOf, winningLayout, wins } from './melds.mjs';
+import {
+  greedyGroups,
+  isJoker,
+  isPrinted,
+  meldOf,
+  pointsOf,
+  scoreOf,
+  winningLayout,
+  wins,
+} from './melds.mjs';
 
 const TURN = 30; // seconds
 const GRACE = 3_000; // for a discard that the client sends once its turn has run out
@@ -15,7 +24,10 @@ const COMPUTER_THINKS = 1_500;
 const FULL_COUNT = 80;
 
 const upper = (card) => card.toUpperCase();
-const lower = (card) => String(card ?? '').toLowerCase().replaceAll('_', '');
+const lower = (card) =>
+  String(card ?? '')
+    .toLowerCase()
+    .replaceAll('_', '');
 
 /** `variant`: { game, nsp, status, seatsOf(fields), bootOf(fields), rules }. */
 export function installRummy(sandbox, variant) {
@@ -27,7 +39,8 @@ export function installRummy(sandbox, variant) {
   let nextGame = 1;
   let nextRow = 1;
 
-  const tableOf = (player) => tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
+  const tableOf = (player) =>
+    tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
   const seated = (table) => table.seats.filter(Boolean);
   const humans = (table) => seated(table).filter((seat) => !accounts.isComputer(seat.player));
 
@@ -122,7 +135,8 @@ export function installRummy(sandbox, variant) {
     table.game = null;
     table.wants.clear();
     trigger(table);
-    for (let left = seconds; left > 0; left--) later(table, (seconds - left) * 1000, () => timer(table, left));
+    for (let left = seconds; left > 0; left--)
+      later(table, (seconds - left) * 1000, () => timer(table, left));
     later(table, seconds * 1000, () => deal(table));
   }
 
@@ -197,7 +211,8 @@ export function installRummy(sandbox, variant) {
       if (state.turnId === turnId && table.game === state && !state.declared && table.status === 1)
         timeOut(table, id);
     });
-    if (accounts.isComputer(accounts.find({ id }))) later(table, COMPUTER_THINKS, () => computerTurn(table, id, turnId));
+    if (accounts.isComputer(accounts.find({ id })))
+      later(table, COMPUTER_THINKS, () => computerTurn(table, id, turnId));
   }
 
   function nextTurn(table) {
@@ -228,11 +243,14 @@ export function installRummy(sandbox, variant) {
 
   function draw(table, id, fromPile) {
     const state = game(table);
-    if (table.status !== 1 || current(table) !== id || state.declared) throw new Refusal(406, 'Please Wait For Your Chaal');
+    if (table.status !== 1 || current(table) !== id || state.declared)
+      throw new Refusal(406, 'Please Wait For Your Chaal');
     const hand = state.hands.get(id);
     if (hand.length !== 13) throw new Refusal(406, 'You already have 14 cards');
-    if (fromPile && isJoker(state.pile.at(-1), state.joker)) throw new Refusal(406, 'You cannot pick joker card');
-    if (!fromPile && state.deck.length === 0) state.deck.push(...luck.shuffle(state.pile.splice(0, state.pile.length - 1)));
+    if (fromPile && isJoker(state.pile.at(-1), state.joker))
+      throw new Refusal(406, 'You cannot pick joker card');
+    if (!fromPile && state.deck.length === 0)
+      state.deck.push(...luck.shuffle(state.pile.splice(0, state.pile.length - 1)));
     const card = fromPile ? state.pile.pop() : state.deck.shift();
     hand.push(card);
     state.drawn.set(id, card);
@@ -246,7 +264,8 @@ export function installRummy(sandbox, variant) {
     const state = game(table);
     const hand = state.hands.get(id);
     const at = hand.indexOf(lower(card));
-    if (table.status !== 1 || hand.length !== 14 || at < 0) throw new Refusal(406, 'You cannot discard this card');
+    if (table.status !== 1 || hand.length !== 14 || at < 0)
+      throw new Refusal(406, 'You cannot discard this card');
     const wasTurn = current(table) === id;
     hand.splice(at, 1);
     state.pile.push(lower(card));
@@ -291,7 +310,8 @@ export function installRummy(sandbox, variant) {
 
   function declare(table, id, json, claimedValid) {
     const state = game(table);
-    if (table.status !== 1 || state.declared || state.packed.has(id)) throw new Refusal(406, 'Cannot declare now');
+    if (table.status !== 1 || state.declared || state.packed.has(id))
+      throw new Refusal(406, 'Cannot declare now');
     const hand = state.hands.get(id);
     const groups = ownGroups(hand, groupsIn(json));
     if (claimedValid && hand.length === 13 && wins(groups, state.joker)) {
@@ -299,7 +319,8 @@ export function installRummy(sandbox, variant) {
       state.submitted.set(id, groups);
       for (const other of state.players) {
         if (other === id || state.packed.has(other)) continue;
-        if (accounts.isComputer(accounts.find({ id: other }))) state.submitted.set(other, computerGroups(state, other));
+        if (accounts.isComputer(accounts.find({ id: other })))
+          state.submitted.set(other, computerGroups(state, other));
       }
       trigger(table);
       later(table, TURN * 1000, () => {
@@ -335,8 +356,7 @@ export function installRummy(sandbox, variant) {
     for (const id of state.players) {
       if (id === winner) scores.set(id, 0);
       else if (state.packed.has(id)) scores.set(id, state.packed.get(id));
-      else
-        scores.set(id, scoreOf(state.submitted.get(id) ?? computerGroups(state, id), state.joker));
+      else scores.set(id, scoreOf(state.submitted.get(id) ?? computerGroups(state, id), state.joker));
     }
     const money = variant.rules.settle(table, state, winner, scores, { ledger, accounts, boot: table.boot });
     for (const id of state.players) {
@@ -396,7 +416,8 @@ export function installRummy(sandbox, variant) {
       }
       const { loose } = greedyGroups(hand, state.joker);
       const spare = (loose.length ? loose : hand).filter((card) => !isJoker(card, state.joker));
-      const card = spare.sort((a, b) => pointsOf(b, state.joker) - pointsOf(a, state.joker))[0] ?? hand.at(-1);
+      const card =
+        spare.sort((a, b) => pointsOf(b, state.joker) - pointsOf(a, state.joker))[0] ?? hand.at(-1);
       discard(table, id, card);
     });
   }
@@ -469,7 +490,14 @@ export function installRummy(sandbox, variant) {
       chaal: state && table.status === 1 ? current(table) : '',
       game_amount: rupees(table.boot * (state?.players.length ?? 0)),
       last_card: state?.lastCard
-        ? { ...state.lastCard, game_id: state.id, packed: '0', added_date: '', updated_date: '', isDeleted: '0' }
+        ? {
+            ...state.lastCard,
+            game_id: state.id,
+            packed: '0',
+            added_date: '',
+            updated_date: '',
+            isDeleted: '0',
+          }
         : {},
       cut_point: 0,
       round: table.deals,
@@ -527,7 +555,12 @@ export function installRummy(sandbox, variant) {
   on('start-game', (socket, fields) => {
     const { player, table } = seatOf(socket, fields);
     wantNext(table, player.id);
-    reply(socket, 'start-game', { message: 'Success', game_id: nextGame, table_amount: rupees(table.boot), code: 200 });
+    reply(socket, 'start-game', {
+      message: 'Success',
+      game_id: nextGame,
+      table_amount: rupees(table.boot),
+      code: 200,
+    });
   });
   on('my-card', (socket, fields) => {
     const { player, table } = seatOf(socket, fields);
@@ -544,7 +577,11 @@ export function installRummy(sandbox, variant) {
   on('get-drop-card', (socket, fields) => {
     const { player, table } = seatOf(socket, fields);
     const card = draw(table, player.id, true);
-    reply(socket, 'get-drop-card', { message: 'Success', code: 200, card: [{ id: String(nextRow++), card: upper(card) }] });
+    reply(socket, 'get-drop-card', {
+      message: 'Success',
+      code: 200,
+      card: [{ id: String(nextRow++), card: upper(card) }],
+    });
   });
   on('drop-card', (socket, fields) => {
     const { player, table } = seatOf(socket, fields);

@@ -21,7 +21,8 @@ struct PointRummy : RummyJourney {
 TEST_F(PointRummy, AValidDeclarationWinsAndTheNextGameIsDealt) {
     script("rummy", nearlyDone, {}, {"bpj"});
     sitDown();
-    EXPECT_EQ(sent("/rummy", "get-table").first().keys, (QStringList{"user_id", "token", "no_of_players", "boot_value"}));
+    EXPECT_EQ(sent("/rummy", "get-table").first().keys,
+              (QStringList{"user_id", "token", "no_of_players", "boot_value"}));
     EXPECT_EQ(sent("/rummy", "get-table").first().args[0].toObject()["no_of_players"].toString(), "2");
     picture("dealt");
 

@@ -61,7 +61,8 @@ TEST_F(PoolRummy, APlayerAbove100IsOutOfTheSeries) {
 }
 
 TEST_F(PoolRummy, AFinishThatIsNoDeclarationGoesOnAsADiscardAndTheLastPlayerWins) {
-    const QStringList sets{"rp2", "bl2", "rs2", "rp5", "bl5", "rs5", "rp8", "bl8", "rs8", "rpk", "blk", "rsk", "bpk"};
+    const QStringList sets{"rp2", "bl2", "rs2", "rp5", "bl5", "rs5", "rp8",
+                           "bl8", "rs8", "rpk", "blk", "rsk", "bpk"};
     script("rummy_pool", sets, scattered, {"bp9"});
     script("rummy_pool", nearlyDone, scattered, {"bpj"});
     script("rummy_pool", nearlyDone, scattered, {"bpj"});

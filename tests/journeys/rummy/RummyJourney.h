@@ -10,7 +10,7 @@ inline const QStringList nearlyDone{"rp4", "rp5", "rp6", "bp8", "bp9", "bp10", "
                                     "bl7", "bp7", "rpk", "blk", "rsk", "bl2"};
 // Nothing in it fits, for 80 points.
 inline const QStringList scattered{"rp2", "rp9", "rsq", "bl4", "bl10", "bpk", "bp6",
-                                   "rs6", "blj", "rpa", "bp3", "rs9", "bl7"};
+                                   "rs6", "blj", "rpa", "bp3", "rs9",  "bl7"};
 
 /// What the rummy journeys share: a deal scripted at the sandbox, the hand and table behind the screen,
 /// and moving cards by their codes.
@@ -25,7 +25,8 @@ protected:
         hands.append(QJsonArray::fromStringList(mine));
         if (!computer.isEmpty())
             hands.append(QJsonArray::fromStringList(computer));
-        QJsonObject outcome{{"hands", hands}, {"deck", QJsonArray::fromStringList(deck)}, {"joker", joker}, {"pile", pile}};
+        QJsonObject outcome{
+            {"hands", hands}, {"deck", QJsonArray::fromStringList(deck)}, {"joker", joker}, {"pile", pile}};
         if (computerDeclaresOnTurn >= 0)
             outcome["computerDeclares"] = QJsonArray{computerDeclaresOnTurn};
         sandbox.nextOutcome(game, outcome);
@@ -33,7 +34,8 @@ protected:
 
     RummyTable* table() {
         QQuickItem* scene = waitForItem("hand");
-        return qobject_cast<RummyTable*>(scene->parentItem()->parentItem()->property("table").value<QObject*>());
+        return qobject_cast<RummyTable*>(
+            scene->parentItem()->parentItem()->property("table").value<QObject*>());
     }
 
     HandController* hand() {
@@ -98,7 +100,8 @@ protected:
 
     static QStringList cardsIn(const Sandbox::Event& event) {
         QStringList cards;
-        for (const QJsonValue group : json::parse(event.args[0].toObject()["json"].toString().toUtf8()).toArray())
+        for (const QJsonValue group :
+             json::parse(event.args[0].toObject()["json"].toString().toUtf8()).toArray())
             for (const QJsonValue card : group.toObject()["cards"].toArray())
                 cards += card.toString();
         return cards;
