@@ -1,4 +1,5 @@
 // The player's hand: cards laid out by group with their labels, tapped to raise, dragged to reorder, to a
+pragma ComponentBehavior: Bound
 // new group, to the open pile or to the finish desk. The card follows the finger at once and its
 // neighbours make way; the rules and the moves are the hand controller's.
 import QtQuick
@@ -87,20 +88,20 @@ Item {
             required property string origin
             required property int order
 
-            readonly property real homeX: view.slotX(slot, group)
-            readonly property bool last: slot === view.laidCount - 1 || (slot >= 0 && view.hand.groupLabels.count > 0 && isGroupEnd())
-            readonly property bool first: slot === 0 || (view.hand.groupLabels.count > 0 && isGroupStart())
-            readonly property bool dragging: view.dragged === cardId
-            property real laidX: homeX
-            property real arrive: origin === "" ? 0 : 1
+            readonly property real homeX: view.slotX(card.slot, card.group)
+            readonly property bool last: card.slot === view.laidCount - 1 || (card.slot >= 0 && view.hand.groupLabels.count > 0 && card.isGroupEnd())
+            readonly property bool first: card.slot === 0 || (view.hand.groupLabels.count > 0 && card.isGroupStart())
+            readonly property bool dragging: view.dragged === card.cardId
+            property real laidX: card.homeX
+            property real arrive: card.origin === "" ? 0 : 1
             property point grab
             property point finger
-            readonly property point from: origin === "pile" ? view.pilePoint : view.deckPoint
+            readonly property point from: card.origin === "pile" ? view.pilePoint : view.deckPoint
 
             function isGroupStart() {
                 for (let index = 0; index < view.hand.groupLabels.count; ++index) {
                     const item = labels.itemAt(index);
-                    if (item && item.firstSlot === slot)
+                    if (item && item.firstSlot === card.slot)
                         return true;
                 }
                 return false;
@@ -109,7 +110,7 @@ Item {
             function isGroupEnd() {
                 for (let index = 0; index < view.hand.groupLabels.count; ++index) {
                     const item = labels.itemAt(index);
-                    if (item && item.firstSlot + item.count - 1 === slot)
+                    if (item && item.firstSlot + item.count - 1 === card.slot)
                         return true;
                 }
                 return false;
@@ -118,12 +119,12 @@ Item {
             objectName: "handCard"
             width: view.cardWidth
             height: 166
-            visible: slot >= 0
-            z: dragging ? 100 : slot
-            x: dragging ? finger.x - grab.x : laidX + (from.x - laidX) * arrive
-            y: dragging ? finger.y - grab.y : (raised ? -36 : 0) + (from.y - 0) * arrive
+            visible: card.slot >= 0
+            z: card.dragging ? 100 : card.slot
+            x: card.dragging ? card.finger.x - card.grab.x : card.laidX + (card.from.x - card.laidX) * card.arrive
+            y: card.dragging ? card.finger.y - card.grab.y : (card.raised ? -36 : 0) + (card.from.y - 0) * card.arrive
             Accessible.role: Accessible.Button
-            Accessible.name: CardCodes.spokenName(code)
+            Accessible.name: CardCodes.spokenName(card.code)
 
             Behavior on laidX  {
                 enabled: !card.dragging
@@ -142,7 +143,7 @@ Item {
                 }
             }
 
-            Component.onCompleted: if (arrive > 0)
+            Component.onCompleted: if (card.arrive > 0)
                 arrival.start()
 
             SequentialAnimation {
@@ -182,7 +183,7 @@ Item {
                 onPressed: mouse => {
                     moved = false;
                     pressedAt = mapToItem(view, mouse.x, mouse.y);
-                    card.grab = Qt.point(mouse.x, mouse.y + (card.raised ? 0 : 0));
+                    card.grab = Qt.point(mouse.x, mouse.y);
                 }
                 onPositionChanged: mouse => {
                     const at = mapToItem(view, mouse.x, mouse.y);
@@ -248,6 +249,8 @@ Item {
         model: view.hand.groupLabels
 
         delegate: Item {
+            id: groupLabel
+
             required property int index
             required property int group
             required property int firstSlot
@@ -255,15 +258,15 @@ Item {
             required property string label
             required property bool valid
 
-            objectName: "groupLabel" + index
-            x: view.slotX(firstSlot, index) - 4
+            objectName: "groupLabel" + groupLabel.index
+            x: view.slotX(groupLabel.firstSlot, groupLabel.index) - 4
             y: 172
-            width: (count - 1) * view.step + view.cardWidth + 8
+            width: (groupLabel.count - 1) * view.step + view.cardWidth + 8
             height: 40
             visible: view.labelsShown
             opacity: view.dragged ? 0.5 : 1
             Accessible.role: Accessible.StaticText
-            Accessible.name: label
+            Accessible.name: groupLabel.label
 
             Behavior on x  {
                 NumberAnimation {
@@ -273,7 +276,7 @@ Item {
 
             NineSlice {
                 anchors.fill: parent
-                name: valid ? "kit/pill-green" : "kit/pill-red"
+                name: groupLabel.valid ? "kit/pill-green" : "kit/pill-red"
                 pill: true
             }
 
@@ -283,8 +286,8 @@ Item {
 
                 Glyph {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: valid ? "check" : "close"
-                    ink: valid ? "dark" : "white"
+                    name: groupLabel.valid ? "check" : "close"
+                    ink: groupLabel.valid ? "dark" : "white"
                     size: 22
                     visible: parent.parent.width > 120
                 }
@@ -292,10 +295,10 @@ Item {
                 Label {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.parent.width - 44)
-                    text: label
+                    text: groupLabel.label
                     size: Theme.captionSize
                     weight: Font.ExtraBold
-                    color: valid ? Theme.inkOnGreen : Theme.text
+                    color: groupLabel.valid ? Theme.inkOnGreen : Theme.text
                     shrinks: true
                 }
             }

@@ -1,4 +1,5 @@
 // The points of every finished game of a series, one column per player.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
 import Parlour.Rummy
@@ -49,6 +50,8 @@ PopUp {
             model: view.table.pointsRows
 
             delegate: Rectangle {
+                id: line
+
                 required property int index
                 required property var cells
 
@@ -63,11 +66,11 @@ PopUp {
                     Label {
                         width: 140
                         leftPadding: Theme.gap
-                        text: String(index + 1)
+                        text: String(line.index + 1)
                     }
 
                     Repeater {
-                        model: cells
+                        model: line.cells
 
                         delegate: Label {
                             required property string modelData

@@ -1,4 +1,5 @@
 // The result of a finished game: each player's cards as declared, their score and win, the wild joker,
+pragma ComponentBehavior: Bound
 // and the countdown to the next game or the series' closing message.
 import QtQuick
 import Parlour.Kit

@@ -1,4 +1,5 @@
 // A rummy table of any variant: the seats around the felt, the closed deck with the wild joker, the open
+pragma ComponentBehavior: Bound
 // pile and the finish desk in the middle, the hand below, the player's plate and moves at the foot, and
 // the result, the points table and the questions above it all.
 import QtQuick

@@ -1,6 +1,5 @@
 // The deal rummy tables.
 import QtQuick
-import Parlour.Kit
 import Parlour.Rummy
 
 TableListView {

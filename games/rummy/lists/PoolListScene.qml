@@ -1,6 +1,5 @@
 // The pool rummy tables of two or six seats.
 import QtQuick
-import Parlour.Kit
 import Parlour.Rummy
 
 TableListView {

@@ -1,7 +1,7 @@
 // A list of rummy tables: an optional choice of seats, one row per table and its button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
-import Parlour.Rummy
 
 Scene {
     id: screen
