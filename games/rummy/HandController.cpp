@@ -111,7 +111,7 @@ void HandController::reset() {
     relay();
 }
 
-void HandController::received(const QString& code, const QString& message) {
+void HandController::InatntiateSingleCard(const QString& code, const QString& message) {
     if (code.isEmpty()) {
         // A refused or empty draw leaves the hand as it was and lets the player try again.
         Log::warning("RES_Check + no card in the reply: " + message);
@@ -133,25 +133,32 @@ void HandController::received(const QString& code, const QString& message) {
     play("pick.wav");
 }
 
-void HandController::discardAnswered(int code, const QString& message) {
+void HandController::onDropCard(int code, const QString& message) {
     if (!pending_) {
         if (code != 200)
             showtoastmessage(message);
         return;
     }
     const Pending pending = *std::exchange(pending_, std::nullopt);
-    if (code == 200) {
-        if (pending.onFinish) {
-            finishAccepted(pending.code);
-            return;
-        }
-        pendingCode = "";
-        emit discarded(pending.code);
-        lowerAll();
-        relay();
+    if (code == 200)
+        DiscardAfterONResponse(pending);
+    else
+        MoveCardBack(pending, message);
+}
+
+void HandController::DiscardAfterONResponse(const Pending& pending) {
+    if (pending.onFinish) {
+        finishAccepted(pending.code);
         return;
     }
-    // Refused: the card flies back to where it came from.
+    pendingCode = "";
+    emit discarded(pending.code);
+    lowerAll();
+    relay();
+}
+
+void HandController::MoveCardBack(const Pending& pending, const QString& message) {
+    // The card flies back from the pile to where it came from.
     pendingCode = "";
     pendingOnFinish = false;
     if (pending.onFinish) {

@@ -95,10 +95,10 @@ public:
     /// The player's turn begins (after the table's short wait) or passes to another.
     void grantTurn();
     void endTurn();
-    /// The server gave the card that was asked for; an empty code is a refusal.
-    void received(const QString& code, const QString& message);
+    /// Brings the card that the server gave into the hand; an empty code is a refusal.
+    void InatntiateSingleCard(const QString& code, const QString& message);
     /// The server's answer to the last "drop-card".
-    void discardAnswered(int code, const QString& message);
+    void onDropCard(int code, const QString& message);
     /// Another player has declared: the hand may be sent back.
     void offerDeclareBack();
     /// The game is over for this hand: no more moves.
@@ -182,6 +182,10 @@ private:
         bool onFinish = false;
     };
 
+    /// Completes a discard that the server accepted.
+    void DiscardAfterONResponse(const Pending& pending);
+    /// Takes back a discard that the server refused.
+    void MoveCardBack(const Pending& pending, const QString& message);
     int find(int cardId) const;
     Place placeOf(int cardId) const;
     void takeOut(int cardId);

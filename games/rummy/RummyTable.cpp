@@ -54,14 +54,14 @@ void RummyTable::Start() {
     link_.on<OneCard>("get-card", [this](OneCard reply) {
         const QString code =
             reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().cards : QString();
-        hand_->received(code, reply.message);
+        hand_->InatntiateSingleCard(code, reply.message);
     });
     link_.on<DropCardResponse>("get-drop-card", [this](DropCardResponse reply) {
         const QString code = reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().card : QString();
-        hand_->received(code, reply.message);
+        hand_->InatntiateSingleCard(code, reply.message);
     });
     link_.on<OnDropCardData>(
-        "drop-card", [this](OnDropCardData reply) { hand_->discardAnswered(reply.code, reply.message); });
+        "drop-card", [this](OnDropCardData reply) { hand_->onDropCard(reply.code, reply.message); });
     for (const char* event : {"pack-game", "declare-back"})
         link_.on(event,
                  [event](const QString& text) { Log::info(QString("RES_Check + ") + event + ' ' + text); });
@@ -160,7 +160,7 @@ void RummyTable::apply(const QByteArray& body) {
     if (status.game_status == 1)
         joinShown = false;
     else if (status.game_status == 0 || !gamestarted_)
-        joinShown = status.game_status == 0 || !Done_;
+        joinShown = status.game_status == 0 || !Done;
 
     // 2. The game's id
     if (!status.active_game_id.isEmpty()) {
@@ -214,8 +214,8 @@ void RummyTable::apply(const QByteArray& body) {
         hand_->offerDeclareBack();
 
     // 8. A finished game, once
-    if (status.game_status == 2 && !Done_) {
-        Done_ = true;
+    if (status.game_status == 2 && !Done) {
+        Done = true;
         for (auto& timer : timers_)
             timer->StopChaal();
         hand_->endTurn();
@@ -416,7 +416,7 @@ void RummyTable::resetTable() {
     resultShown = false;
     closing = false;
     results.reset();
-    Done_ = false;
+    Done = false;
     gamestarted_ = false;
     cardNames_.clear();
     pileCard = "";

@@ -163,7 +163,7 @@ private:
     bool gamestarted_ = false;
     bool waitforchaal_ = false;
     bool iamagameuser_ = false;
-    bool Done_ = false;
+    bool Done = false;
     bool seatZeroHadTurn_ = false;
     Routine pulling_;
     Routine counting_;
