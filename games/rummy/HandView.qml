@@ -18,6 +18,8 @@ Item {
     property Item pileZone
     property Item finishZone
     property bool labelsShown: true
+    // Where the zone for a new group opens when the hand is too wide for it.
+    property point newGroupSpot: Qt.point(width - 350, -210)
 
     readonly property int cardCount: hand.cards.count
     readonly property int groupCount: hand.groupLabels.count
@@ -121,6 +123,7 @@ Item {
             height: 166
             visible: card.slot >= 0
             z: card.dragging ? 100 : card.slot
+            scale: card.dragging ? 1.08 : 1
             x: card.dragging ? card.finger.x - card.grab.x : card.laidX + (card.from.x - card.laidX) * card.arrive
             y: card.dragging ? card.finger.y - card.grab.y : (card.raised ? -36 : 0) + (card.from.y - 0) * card.arrive
             Accessible.role: Accessible.Button
@@ -132,6 +135,12 @@ Item {
                 NumberAnimation {
                     duration: Theme.quick
                     easing.type: Easing.OutCubic
+                }
+            }
+
+            Behavior on scale  {
+                NumberAnimation {
+                    duration: Theme.quick
                 }
             }
 
@@ -220,14 +229,18 @@ Item {
         }
     }
 
-    // A group of its own for the dragged card.
+    // A group of its own for the dragged card: beside the hand while there is room, else above it.
     NineSlice {
         id: newGroup
 
+        readonly property bool roomBeside: view.handLeft + view.handWidth + view.groupGap + view.cardWidth <= view.width
+
         objectName: "New_Group"
-        x: Math.min(view.width - view.cardWidth, view.handLeft + view.handWidth + view.groupGap)
-        width: view.cardWidth
-        height: 166
+        x: roomBeside ? view.handLeft + view.handWidth + view.groupGap : view.newGroupSpot.x
+        y: roomBeside ? 0 : view.newGroupSpot.y
+        z: 50
+        width: roomBeside ? view.cardWidth : 100
+        height: roomBeside ? 166 : 138
         visible: view.newGroupOpen
         name: "Rummy/new-group"
         corner: 20

@@ -60,8 +60,8 @@ void RummyTable::Start() {
         const QString code = reply.code == 200 && !reply.card.isEmpty() ? reply.card.first().card : QString();
         hand_->InatntiateSingleCard(code, reply.message);
     });
-    link_.on<OnDropCardData>(
-        "drop-card", [this](OnDropCardData reply) { hand_->onDropCard(reply.code, reply.message); });
+    link_.on<OnDropCardData>("drop-card",
+                             [this](OnDropCardData reply) { hand_->onDropCard(reply.code, reply.message); });
     for (const char* event : {"pack-game", "declare-back"})
         link_.on(event,
                  [event](const QString& text) { Log::info(QString("RES_Check + ") + event + ' ' + text); });
@@ -216,8 +216,10 @@ void RummyTable::apply(const QByteArray& body) {
     // 8. A finished game, once
     if (status.game_status == 2 && !Done) {
         Done = true;
-        for (auto& timer : timers_)
-            timer->StopChaal();
+        for (size_t at = 0; at < timers_.size(); ++at) {
+            timers_[at]->StopChaal();
+            refreshSeat(static_cast<int>(at));
+        }
         hand_->endTurn();
         finishGame(body, status);
         return;

@@ -13,10 +13,10 @@ Scene {
     required property RummyTable table
     readonly property HandController hand: table.hand
     // Where the other seats sit on a six-seat table, in the safe area.
-    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(250, 44), Qt.point(522, 24), Qt.point(794, 44), Qt.point(1032, 196)]
+    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(300, 52), Qt.point(526, 24), Qt.point(752, 52), Qt.point(1036, 196)]
 
     function seatPoint(index) {
-        const place = scene.table.twoSeats ? Qt.point(522, 24) : sixSeats[index];
+        const place = scene.table.twoSeats ? Qt.point(526, 24) : sixSeats[index];
         return layer.mapToItem(felt, place.x + 40, place.y + 46);
     }
 
@@ -41,7 +41,6 @@ Scene {
 
         title: scene.table.title
         subtitle: scene.table.info
-        titleWidth: 330
         onBackClicked: scene.table.leave()
 
         RoundButton {
@@ -77,7 +76,7 @@ Scene {
                 required property real value
                 required property string seconds
 
-                readonly property point place: index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(522, 24) : scene.sixSeats[index]
+                readonly property point place: seat.index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(526, 24) : scene.sixSeats[seat.index]
                 readonly property bool hurried: turn && seconds !== "" && Number(seconds) <= 10
 
                 x: place.x
@@ -88,7 +87,7 @@ Scene {
                     width: 236
                     visible: seat.index > 0
                     opacity: seat.empty ? 0.55 : 1
-                    name: seat.empty ? "Empty seat" : seat.name
+                    name: seat.empty ? "Empty" : seat.name
                     // A seat's wallet is the server's, as it stands.
                     amount: seat.empty ? "" : "₹" + seat.amount
                     image: seat.empty ? undefined : seat.image

@@ -204,7 +204,8 @@ export function installRummy(sandbox, variant) {
     const turnId = state.turnId;
     for (let left = TURN; left >= 0; left--) {
       later(table, (TURN - left) * 1000, () => {
-        if (state.turnId === turnId && table.game === state && !state.declared) timer(table, left);
+        if (state.turnId === turnId && table.game === state && table.status === 1 && !state.declared)
+          timer(table, left);
       });
     }
     later(table, TURN * 1000 + 500, () => {

@@ -50,7 +50,13 @@ TEST_F(PointRummy, AValidDeclarationWinsAndTheNextGameIsDealt) {
     drawFromDeck();
     EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
     EXPECT_TRUE(handCodes().contains("bpj"));
-    dragOnto("bpj", "bp10");
+    // The card follows the finger and the run makes way for it.
+    drag(centreOf(card("bpj")), centreOf(card("bp10")) - QPointF(20, 0), [&] {
+        advance(0.2s);
+        picture("dragging");
+        EXPECT_EQ(hand()->groupLabels[3].count, 4) << "the jack joins the spades while still held";
+    });
+    advance(0.5s);
     dragCard("bl2", "FinishDesk");
     waitFor("the question", [&] { return hand()->finishAsked.value(); });
     EXPECT_EQ(hand()->finishWrong, false);

@@ -81,12 +81,16 @@ protected:
         advance(0.5s);
     }
 
-    /// Where the zone for a new group opens once a drag begins: to the right of the last group.
+    /// Where the zone for a new group opens once a drag begins: to the right of the last group, or above
+    /// the hand when that is too wide.
     QPointF newGroupPoint() {
         QQuickItem* view = waitForItem("hand");
         const double x = view->property("handLeft").toDouble() + view->property("handWidth").toDouble() +
-                         view->property("groupGap").toDouble() + 60;
-        return view->mapToScene({std::min(x, view->width() - 60), 83});
+                         view->property("groupGap").toDouble();
+        if (x + 120 <= view->width())
+            return view->mapToScene({x + 60, 83});
+        const QPointF spot = view->property("newGroupSpot").toPointF();
+        return view->mapToScene(spot + QPointF(50, 69));
     }
 
     /// Drags a card onto another, which it takes the place of.
