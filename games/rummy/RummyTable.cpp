@@ -158,9 +158,11 @@ void RummyTable::apply(const QByteArray& body) {
     // 1. The phase and the waiting label
     phase = status.game_status;
     if (status.game_status == 1)
-        joinShown = false;
-    else if (status.game_status == 0 || !gamestarted_)
-        joinShown = status.game_status == 0 || !Done;
+        isgamestarted_ = true;
+    else if (status.game_status == 0)
+        isgamestarted_ = false;
+    // A finished game keeps the label hidden when it was seen running.
+    joinShown = status.game_status == 0 || (status.game_status == 2 && !isgamestarted_);
 
     // 2. The game's id
     if (!status.active_game_id.isEmpty()) {

@@ -160,6 +160,9 @@ private:
     QString currentchaalid_;
     int chaaltimer_ = 0;
     bool in_game_ = true;
+    /// A running game has been seen since the last wait.
+    bool isgamestarted_ = false;
+    /// The hand of the running game has been asked for.
     bool gamestarted_ = false;
     bool waitforchaal_ = false;
     bool iamagameuser_ = false;
