@@ -299,43 +299,43 @@ void HandController::release(int cardId, const QString& zone) {
         relay();
         return;
     }
+    // Anywhere but the hand, the card first goes back to where the drag began.
     ids_ = dragStart_;
-    if (zone == "New_Group") {
-        const Place from = placeOf(cardId);
-        takeOut(cardId);
-        int empty = 0;
-        while (empty < 6 && !ids_[empty].isEmpty())
-            ++empty;
-        if (empty == 6) {
-            putBack(cardId, from);
-            warn(sixGroups);
-        } else {
-            ids_[empty] += cardId;
-        }
-    } else if (zone == "Discard_Area") {
-        if (!canplay || pending_)
-            ;
-        else if (count == 14)
-            discard(cardId, false);
-        else
-            warn(drawFirst);
-    } else if (zone == "FinishDesk") {
-        if (!canplay || pending_)
-            ;
-        else if (count == 14) {
-            finishFrom_ = placeOf(cardId);
-            takeOut(cardId);
-            finishId_ = cardId;
-            finishCode = hand_[find(cardId)].code;
-            relay();
-            finishWrong = texts_.finishInvalid.isEmpty() && !check_.declarable();
-            finishAsked = true;
-            return;
-        } else {
-            warn(texts_.finishWith13);
-        }
-    }
+    const bool mayMove = canplay && !pending_;
+    if (zone == "New_Group")
+        startGroup(cardId);
+    else if (zone == "Discard_Area" && mayMove && count == 14)
+        discard(cardId, false);
+    else if (zone == "Discard_Area" && mayMove)
+        warn(drawFirst);
+    else if (zone == "FinishDesk" && mayMove && count == 14)
+        return layOnFinishDesk(cardId);
+    else if (zone == "FinishDesk" && mayMove)
+        warn(texts_.finishWith13);
     relay();
+}
+
+void HandController::startGroup(int cardId) {
+    const Place from = placeOf(cardId);
+    takeOut(cardId);
+    const auto empty = std::ranges::find_if(ids_, [](const QList<int>& group) { return group.isEmpty(); });
+    if (empty == ids_.end()) {
+        putBack(cardId, from);
+        warn(sixGroups);
+        return;
+    }
+    *empty += cardId;
+}
+
+void HandController::layOnFinishDesk(int cardId) {
+    finishFrom_ = placeOf(cardId);
+    takeOut(cardId);
+    finishId_ = cardId;
+    finishCode = hand_[find(cardId)].code;
+    relay();
+    // The point table asks again, in other words, before a declaration that is not valid.
+    finishWrong = texts_.finishInvalid.isEmpty() && !check_.declarable();
+    finishAsked = true;
 }
 
 void HandController::clickedgroupbutton() {
@@ -363,21 +363,18 @@ void HandController::clickedgroupbutton() {
 }
 
 void HandController::clickeddiscard() {
-    int first = 0;
-    for (const auto& group : ids_)
-        for (int id : group)
-            if (!first && hand_[find(id)].raised)
-                first = id;
-    if (count != 14 || !first) {
-        if (count != 14)
-            warn(drawFirst);
+    if (count != 14) {
+        warn(drawFirst);
         lowerAll();
         relay();
         return;
     }
     if (!canplay || pending_)
         return;
-    discard(first, false);
+    for (const auto& group : ids_)
+        for (int id : group)
+            if (hand_[find(id)].raised)
+                return discard(id, false);
 }
 
 void HandController::Finishyes() {

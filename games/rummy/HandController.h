@@ -194,6 +194,8 @@ private:
     void removeCard(int cardId);
     void lowerAll();
     void discard(int cardId, bool onFinish);
+    void startGroup(int cardId);
+    void layOnFinishDesk(int cardId);
     void relay();
 
     std::vector<HandCard> hand_;
