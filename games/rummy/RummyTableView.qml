@@ -323,7 +323,8 @@ Scene {
 
         Column {
             anchors.centerIn: parent
-            spacing: 4
+            anchors.verticalCenterOffset: 8
+            spacing: 0
 
             Caption {
                 anchors.horizontalCenter: parent.horizontalCenter

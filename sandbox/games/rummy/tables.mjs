@@ -69,11 +69,12 @@ export function installRummy(sandbox, variant) {
       sit(table, player);
       for (const computer of accounts.computers(size === 2 ? 1 : 3)) sit(table, computer);
       if (variant.rules.entry) for (const seat of seated(table)) variant.rules.entry(table, seat, ledger);
+      socket.join(table.room);
       countdown(table, FIRST_WAIT);
     }
     socket.join(table.room);
     socket.data.player = player;
-    return { message: 'Success', table_data: seatRows(table), code: 200 };
+    return { table, reply: { message: 'Success', table_data: seatRows(table), code: 200 } };
   }
 
   function openTable(size, boot, fields) {
@@ -546,7 +547,12 @@ export function installRummy(sandbox, variant) {
     return { player, table };
   };
 
-  on('get-table', (socket, fields) => reply(socket, 'get-table', join(socket, fields)));
+  on('get-table', (socket, fields) => {
+    const { table, reply: seats } = join(socket, fields);
+    reply(socket, 'get-table', seats);
+    // The status follows the seats, also for a player who comes back.
+    trigger(table);
+  });
   on('leave-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     leave(player);

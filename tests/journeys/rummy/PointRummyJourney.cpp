@@ -14,6 +14,8 @@ struct PointRummy : RummyJourney {
         picture("list");
         tap("play1");
         waitForScene("Rummy_13.trelo");
+        waitFor("the countdown", [&] { return table()->joinShown.value() && table()->join.value() == "4"; });
+        picture("waiting");
         waitForDeal();
     }
 };
