@@ -228,9 +228,9 @@ TEST_F(PointRummy, RefusalsSendThePlayerHome) {
     waitForItem("play0");
     sandbox.refuse("api/rummy/status", 403, "You are not on this table", Sandbox::always);
     tap("play0");
-    waitForScene("Rummy_13.trelo");
+    waitFor("the table to be left", [&] { return sent("/rummy", "leave-table").size() == 2; });
     waitForScene("HomePage.trelo");
-    EXPECT_EQ(sent("/rummy", "leave-table").size(), 2);
+    EXPECT_FALSE(sandbox.calls("api/rummy/status").isEmpty());
     sandbox.mend();
 }
 
