@@ -115,197 +115,13 @@ Scene {
     }
 
     // The middle of the table
-    Item {
+    CentreWell {
         id: middle
 
         parent: layer
         x: 360
         y: 150
-        width: 560
-        height: 210
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.panelRadius
-            color: Theme.feltShade
-            opacity: 0.55
-            border.color: Theme.successLine
-            border.width: Theme.border
-        }
-
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 14
-            spacing: 64
-
-            Column {
-                spacing: 4
-
-                Item {
-                    id: deckSlot
-
-                    objectName: "placeholderCard"
-                    width: 150
-                    height: 152
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Closed Deck"
-
-                    PlayingCard {
-                        objectName: "wildJoker"
-                        x: 0
-                        y: 4
-                        width: 100
-                        rotation: -10
-                        visible: scene.table.wildCard !== ""
-                        code: scene.table.wildCard
-                        wild: true
-                    }
-
-                    Picture {
-                        x: 40
-                        y: -12
-                        width: 110 * 144 / 120
-                        height: 152 * 190 / 166
-                        name: "Rummy/deck-edge"
-                    }
-
-                    PlayingCard {
-                        id: deckTop
-
-                        x: 44
-                        width: 110
-                        faceUp: false
-                        dimmed: !scene.hand.ischaal
-                    }
-
-                    Glow {
-                        anchors.fill: deckTop
-                        anchors.margins: -6
-                        visible: scene.table.placeholderglow
-                    }
-
-                    Tappable {
-                        objectName: "deck"
-                        anchors.fill: deckTop
-                        text: "Closed Deck"
-                        onClicked: scene.hand.pressDeck()
-                    }
-                }
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Closed Deck"
-                    size: Theme.captionSize
-                    weight: Font.Bold
-                }
-            }
-
-            Column {
-                spacing: 4
-
-                Item {
-                    id: pileSlot
-
-                    objectName: "Discard_Area"
-                    width: 110
-                    height: 152
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "Open Pile"
-
-                    Picture {
-                        anchors.centerIn: parent
-                        scale: 110 / 120
-                        name: "cards/card-slot"
-                    }
-
-                    PlayingCard {
-                        id: pileTop
-
-                        readonly property string shown: scene.hand.pendingCode !== "" && !scene.hand.pendingOnFinish ? scene.hand.pendingCode : scene.table.pileCard
-
-                        objectName: "pileTop"
-                        width: 110
-                        visible: shown !== ""
-                        code: shown
-                        wild: scene.hand.isJokerCode(shown)
-                        onShownChanged: landing.restart()
-
-                        NumberAnimation on scale  {
-                            id: landing
-
-                            from: 1.18
-                            to: 1
-                            duration: Theme.smooth
-                            easing.type: Easing.OutBack
-                        }
-                    }
-
-                    Glow {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        visible: scene.table.discardglow
-                    }
-
-                    Tappable {
-                        objectName: "pile"
-                        anchors.fill: parent
-                        text: "Open Pile"
-                        onClicked: scene.hand.pressPile()
-                    }
-                }
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Open Pile"
-                    size: Theme.captionSize
-                    weight: Font.Bold
-                }
-            }
-
-            Column {
-                spacing: 4
-
-                Item {
-                    id: finishSlot
-
-                    objectName: "FinishDesk"
-                    width: 110
-                    height: 152
-                    Accessible.role: Accessible.Grouping
-                    Accessible.name: "Finish Slot"
-
-                    Picture {
-                        anchors.centerIn: parent
-                        scale: 110 / 120
-                        name: "Rummy/finish-slot"
-                    }
-
-                    PlayingCard {
-                        readonly property string shown: scene.hand.finishCode !== "" ? scene.hand.finishCode : scene.hand.pendingOnFinish ? scene.hand.pendingCode : ""
-
-                        objectName: "finishCard"
-                        width: 110
-                        scale: 1.08
-                        visible: shown !== ""
-                        code: shown
-                        wild: scene.hand.isJokerCode(shown)
-                    }
-
-                    Glow {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        visible: scene.table.finishdeskglow && scene.hand.count === 14
-                    }
-                }
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Finish Slot"
-                    size: Theme.captionSize
-                    weight: Font.Bold
-                }
-            }
-        }
+        table: scene.table
     }
 
     // The countdown before a game
@@ -353,10 +169,10 @@ Scene {
         height: 166
         hand: scene.hand
         labelsShown: scene.hand.gamestart
-        pileZone: pileSlot
-        finishZone: finishSlot
-        deckPoint: mapFromItem(deckTop, 0, 0)
-        pilePoint: mapFromItem(pileSlot, 0, 0)
+        pileZone: middle.pile
+        finishZone: middle.finish
+        deckPoint: mapFromItem(middle.deck, 0, 0)
+        pilePoint: mapFromItem(middle.pile, 0, 0)
     }
 
     // A warning over the hand, for two seconds
@@ -462,8 +278,8 @@ Scene {
         id: flight
 
         parent: felt
-        deckPoint: felt.mapFromItem(deckTop, 0, 0)
-        pilePoint: felt.mapFromItem(pileSlot, 0, 0)
+        deckPoint: felt.mapFromItem(middle.deck, 0, 0)
+        pilePoint: felt.mapFromItem(middle.pile, 0, 0)
     }
 
     Connections {
@@ -475,85 +291,8 @@ Scene {
     }
 
     // The questions
-    PopUp {
-        objectName: "finishDialogue"
-        shown: scene.hand.finishAsked
-        title: "Declare"
-        panelWidth: 640
-        onCloseRequested: scene.hand.finishno()
-
-        Column {
-            width: parent.width
-            spacing: Theme.popUpPadding
-
-            Label {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: scene.hand.finishWrong ? "Not every group is valid yet. Declare anyway?" : "Declare your hand with these groups?"
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
-
-                Button {
-                    objectName: "finishNo"
-                    width: 200
-                    kind: "indigo"
-                    text: "No"
-                    onClicked: scene.hand.finishno()
-                }
-
-                Button {
-                    objectName: "finishYes"
-                    width: 200
-                    text: "Yes"
-                    onClicked: scene.hand.finishWrong ? scene.hand.Finishwrongyes() : scene.hand.Finishyes()
-                }
-            }
-        }
-    }
-
-    PopUp {
-        objectName: "dropDialogue"
-        shown: scene.hand.dropAsked
-        title: "Drop"
-        panelWidth: 640
-        onCloseRequested: scene.hand.cancelDrop()
-
-        Column {
-            width: parent.width
-            spacing: Theme.popUpPadding
-
-            Label {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: "Drop out of this game?"
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
-
-                Button {
-                    objectName: "dropNo"
-                    width: 200
-                    kind: "indigo"
-                    text: "No"
-                    onClicked: scene.hand.cancelDrop()
-                }
-
-                Button {
-                    objectName: "dropYes"
-                    width: 200
-                    kind: "red"
-                    text: "Drop"
-                    onClicked: scene.hand.confirmDrop()
-                }
-            }
-        }
+    HandQuestions {
+        hand: scene.hand
     }
 
     ResultView {
