@@ -1,4 +1,3 @@
-#include "engine/Log.h"
 #include "games/rummy/HandController.h"
 #include "games/rummy/TableLink.h"
 
