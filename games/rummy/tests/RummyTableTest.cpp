@@ -102,6 +102,18 @@ TEST_F(PointTable, JoinsAndPullsTheStatusOnEveryTrigger) {
     EXPECT_EQ(http.sent("status").last().field("game_id"), "12") << "call_status keeps the game";
 }
 
+TEST_F(PointTable, TheWaitingLabelCountsTheLastTenSeconds) {
+    const std::pair<QString, QString> cases[] = {{"12", "Lets Start!!!"}, {"11", "Lets Start!!!"}, {"10", "10"},
+                                                 {"2", "2"},             {"1", "Lets Start!!!"}};
+    for (const auto& [seconds, shown] : cases) {
+        sockets.receive("rummy_timer", seconds);
+        EXPECT_EQ(table.join.value(), shown);
+        EXPECT_EQ(table.sockettimertext.value(), "socket timer: " + seconds);
+    }
+    EXPECT_TRUE(table.twoSeats);
+    EXPECT_EQ(table.seats.size(), 2);
+}
+
 TEST_F(PointTable, ALateStatusOrTurnGrantGivesWayToANewerOne) {
     pushStatus(running("7"));
     dealHand();

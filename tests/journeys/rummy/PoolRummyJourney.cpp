@@ -80,6 +80,7 @@ TEST_F(PoolRummy, AFinishThatIsNoDeclarationGoesOnAsADiscardAndTheLastPlayerWins
     tap("groupButton");
     advance(0.2s);
     EXPECT_EQ(textOf("warning"), "You already have 6 groups");
+    picture("six groups");
     for (const char* code : {"rpk", "blk", "rsk"})
         dragOnto(code, "bpk");
     for (const char* code : {"bl8", "rs8"})
