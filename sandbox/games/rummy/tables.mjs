@@ -1,6 +1,11 @@
 // The rummy tables of the live-table server: seats, a real two-deck game with a wild joker and two
 // printed ones, turn timers, the server's own check of declarations, scores, and computer opponents. The
 // point, pool and deal tables differ only in how the money moves and when a series ends (see `rules`).
+//
+// A test scripts the next deal of a game ("rummy", "rummy_pool" or "rummy_deal") with an outcome:
+//   { hands: [[13 codes of the first seat], [the second's]...], deck: [the first cards drawn],
+//     joker: 'rs3', pile: 'bl9', computerDeclares: [the turn from which each computer may declare] }
+// Seats without a scripted hand, and the rest of the deck, are dealt from two shuffled decks.
 import { shuffledDeck, valueOf } from '../../lib/cards.mjs';
 import { paise, rupees } from '../../lib/money.mjs';
 import { Refusal } from '../../lib/refusal.mjs';
