@@ -103,8 +103,8 @@ TEST_F(PointTable, JoinsAndPullsTheStatusOnEveryTrigger) {
 }
 
 TEST_F(PointTable, TheWaitingLabelCountsTheLastTenSeconds) {
-    const std::pair<QString, QString> cases[] = {{"12", "Lets Start!!!"}, {"11", "Lets Start!!!"}, {"10", "10"},
-                                                 {"2", "2"},             {"1", "Lets Start!!!"}};
+    const std::pair<QString, QString> cases[] = {
+        {"12", "Lets Start!!!"}, {"11", "Lets Start!!!"}, {"10", "10"}, {"2", "2"}, {"1", "Lets Start!!!"}};
     for (const auto& [seconds, shown] : cases) {
         sockets.receive("rummy_timer", seconds);
         EXPECT_EQ(table.join.value(), shown);

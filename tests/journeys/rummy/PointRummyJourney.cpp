@@ -1,4 +1,5 @@
 #include "tests/journeys/rummy/RummyJourney.h"
+#include "uikit/navigation/GameSelection.h"
 
 namespace {
 
@@ -241,6 +242,21 @@ TEST_F(PointRummy, WithTheLinkDownLeavingGoesHomeAtOnce) {
     picture("disconnected");
     tap("back");
     waitForScene("HomePage.trelo");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PointRummy, PracticeIsAFreeTwoSeatTable) {
+    launchInto("HomePage.trelo");
+    GameSelection::PracticeRummy();
+    waitForScene("Rummy_13.trelo");
+    waitForDeal();
+    const auto join = sent("/rummy", "get-table").first().args[0].toObject();
+    EXPECT_EQ(join["no_of_players"].toString(), "2");
+    EXPECT_EQ(join["boot_value"].toString(), "00");
+    EXPECT_EQ(table()->seats.size(), 2);
 }
 
 } // namespace
