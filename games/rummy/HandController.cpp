@@ -49,7 +49,8 @@ void HandController::setWildCard(const QString& code) {
 
 void HandController::grantTurn() {
     ischaal = true;
-    getcard = count == 13;
+    // A status that comes while a draw is on its way does not allow a second one.
+    getcard = count == 13 && asked_.isEmpty();
 }
 
 void HandController::endTurn() {
@@ -79,6 +80,7 @@ void HandController::reset() {
     hand_.clear();
     ids_ = {};
     pending_.reset();
+    asked_.clear();
     finishId_ = 0;
     dragged_ = 0;
     wrongdecralre_ = false;
@@ -106,6 +108,7 @@ void HandController::reset() {
 }
 
 void HandController::InatntiateSingleCard(const QString& code, const QString& message) {
+    const QString source = std::exchange(asked_, QString());
     if (code.isEmpty()) {
         // A refused or empty draw leaves the hand as it was and lets the player try again.
         Log::warning("RES_Check + no card in the reply: " + message);
@@ -120,7 +123,7 @@ void HandController::InatntiateSingleCard(const QString& code, const QString& me
     int last = 5;
     while (last > 0 && ids_[last].isEmpty())
         --last;
-    const int id = addCard(code, asked_, 0);
+    const int id = addCard(code, source.isEmpty() ? QString("deck") : source, 0);
     ids_[last] += id;
     drawnId = id;
     relay();

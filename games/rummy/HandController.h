@@ -212,7 +212,7 @@ private:
     std::array<QList<int>, 6> dragStart_;
     int dragged_ = 0;
     bool wrongdecralre_ = false;
-    /// Where the card that was asked for comes from: "deck" or "pile".
+    /// Where the card that was asked for comes from, "deck" or "pile", until it has come.
     QString asked_;
     Subscription warningShown_;
     Subscription drawClick_;

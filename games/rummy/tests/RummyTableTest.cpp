@@ -163,6 +163,10 @@ TEST_F(PointTable, ARefusedDrawKeepsTheHandAndAllowsAnother) {
     dealHand();
     clock.advance(1s);
     hand().pressDeck();
+    pushStatus(running());
+    clock.advance(1s);
+    hand().pressDeck();
+    EXPECT_EQ(sockets.arguments("get-card").size(), 1) << "one draw at a time, whatever the status says";
     sockets.receive("get-card", R"({"code":406,"message":"The deck is being shuffled","card":[]})");
     EXPECT_THAT(toasts, ElementsAre("The deck is being shuffled"));
     EXPECT_EQ(hand().count, 13);
