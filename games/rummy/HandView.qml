@@ -215,8 +215,15 @@ Item {
                         view.hand.tapCard(card.cardId);
                         return;
                     }
-                    const zone = view.zoneAt(mapToItem(view, mouse.x, mouse.y));
+                    const at = mapToItem(view, mouse.x, mouse.y);
+                    const zone = view.zoneAt(at);
                     view.dragged = 0;
+                    // Put down where it was picked up, the card was only tapped.
+                    if (Math.abs(at.x - pressedAt.x) + Math.abs(at.y - pressedAt.y) < 12) {
+                        view.hand.release(card.cardId, "");
+                        view.hand.tapCard(card.cardId);
+                        return;
+                    }
                     view.hand.release(card.cardId, zone);
                 }
                 onCanceled: {

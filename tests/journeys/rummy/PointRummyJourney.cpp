@@ -1,6 +1,8 @@
 #include "tests/journeys/rummy/RummyJourney.h"
 #include "uikit/navigation/GameSelection.h"
 
+#include <QTest>
+
 namespace {
 
 using testing::ElementsAre;
@@ -37,6 +39,17 @@ TEST_F(PointRummy, AValidDeclarationWinsAndTheNextGameIsDealt) {
     tap("groupButton");
     advance(0.5s);
     EXPECT_EQ(hand()->groupLabels.size(), 5);
+    // A card put down where it was picked up was only tapped.
+    const QPoint two = centreOf(card("bl2")).toPoint();
+    QTest::mousePress(&window(), Qt::LeftButton, {}, two);
+    for (const QPoint step : {QPoint(0, -60), QPoint(0, -120), QPoint(0, -60), QPoint(0, 0)}) {
+        QTest::mouseMove(&window(), two + step);
+        advance(0.05s);
+    }
+    QTest::mouseRelease(&window(), Qt::LeftButton, {}, two);
+    advance(0.2s);
+    EXPECT_EQ(hand()->raisedCount, 1);
+    tap(card("bl2"));
     for (const char* code : {"rs7", "bl7", "bp7"})
         tap(card(code));
     tap("groupButton");
