@@ -230,7 +230,6 @@ TEST_F(PointRummy, RefusalsSendThePlayerHome) {
     waitForItem("play4");
     tap("play4");
     waitForToast("Insufficient Wallet Amount");
-    picture("refused");
     waitForScene("HomePage.trelo");
     EXPECT_EQ(sent("/rummy", "leave-table").size(), 1);
 
