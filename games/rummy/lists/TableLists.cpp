@@ -189,17 +189,24 @@ Task<> RummyAPIManager::poolRequest(QString count) {
 }
 
 Task<> RummyAPIManager::pointRequest(QString count) {
-    const auto reply = co_await attempt(listRequest<TableDataifalready>(
-        api("rummy/get_table_master"),
-        {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
-    if (!reply)
+    const auto body =
+        co_await attempt(listBody(api("rummy/get_table_master"),
+                                  {{"user_id", GetId()}, {"no_of_players", count}, {"token", GetToken()}}));
+    const auto head = body ? json::read<MyJSONObject>(*body) : std::nullopt;
+    if (!head)
         co_return;
-    if (reply->code == 205 && !reply->table_data.isEmpty()) {
-        rum.no_of_players = reply->table_data.first().no_of_players;
-        rum.boot_value = reply->table_data.first().boot_value;
+    if (head->code == 200) {
+        // Its play button only fills the private table's choice, so the tables are kept for it.
+        points_ = readReply<ResponseData>(*body).table_data;
+    } else if (head->code == 205) {
+        const auto seat = readReply<TableDataifalready>(*body);
+        if (seat.table_data.isEmpty())
+            co_return;
+        rum.no_of_players = seat.table_data.first().no_of_players;
+        rum.boot_value = seat.table_data.first().boot_value;
         Log::info("no_of_players + for code 205 + player number is " + rum.no_of_players);
-    } else if (reply->code == 406) {
-        showtoastmessage(reply->message);
+    } else if (head->code == 406) {
+        showtoastmessage(head->message);
     }
 }
 
