@@ -72,9 +72,8 @@ Item {
                     dimmed: !well.hand.ischaal
                 }
 
-                Glow {
+                HintGlow {
                     anchors.fill: deckTop
-                    anchors.margins: -6
                     visible: well.table.placeholderglow
                 }
 
@@ -134,9 +133,8 @@ Item {
                     }
                 }
 
-                Glow {
+                HintGlow {
                     anchors.fill: parent
-                    anchors.margins: -6
                     visible: well.table.discardglow
                 }
 
@@ -185,9 +183,8 @@ Item {
                     wild: well.hand.isJokerCode(shown)
                 }
 
-                Glow {
+                HintGlow {
                     anchors.fill: parent
-                    anchors.margins: -6
                     visible: well.table.finishdeskglow && well.hand.count === 14
                 }
             }
