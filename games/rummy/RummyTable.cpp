@@ -445,6 +445,9 @@ void RummyTable::leave() {
 }
 
 void RummyTable::goHome() {
+    // The reply and the end of the link may both come.
+    if (std::exchange(wentHome_, true))
+        return;
     in_game_ = false;
     stopRoutines();
     GameSelection::loadscene();

@@ -168,6 +168,7 @@ private:
     bool iamagameuser_ = false;
     bool Done = false;
     bool seatZeroHadTurn_ = false;
+    bool wentHome_ = false;
     Routine pulling_;
     Routine counting_;
     Subscription turnGrant_;
