@@ -401,7 +401,7 @@ Task<> RummyTable::countdown(int seconds) {
         co_await delay(1s);
     }
     resetTable();
-    link_.startGame();
+    link_.sendJson("start-game", startRecord());
     co_await delay(2s);
 }
 
@@ -451,6 +451,10 @@ void RummyTable::goHome() {
     in_game_ = false;
     stopRoutines();
     GameSelection::loadscene();
+}
+
+QByteArray RummyTable::startRecord() const {
+    return json::write(basicID{GetId(), GetToken()});
 }
 
 void RummyTable::showpoints() {

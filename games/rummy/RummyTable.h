@@ -115,6 +115,8 @@ protected:
     /// The "get-table" record of this variant.
     virtual QByteArray joinRecord() const = 0;
     virtual QByteArray leaveRecord() const = 0;
+    /// The "start-game" record; the player's id and token unless a variant says more.
+    virtual QByteArray startRecord() const;
     /// A game has finished; `body` is the status as it came.
     virtual void finishGame(const QByteArray& body, const CachetaGameData& status) = 0;
     /// Reads what a variant takes from every status.

@@ -51,10 +51,6 @@ void TableLink::myCard(const QString& gameId) {
     send("my-card", GameCardData{GetId(), GetToken(), gameId});
 }
 
-void TableLink::startGame() {
-    send("start-game", basicID{GetId(), GetToken()});
-}
-
 Task<QByteArray> TableLink::status(QString tableId, QString gameId) {
     HttpRequest request{
         .kind = HttpRequest::Kind::Form,

@@ -45,7 +45,6 @@ public:
     /// "pack-game", "declare", "wrong-delclare" or "declare-back".
     void sendHand(const QString& event, const QByteArray& hand);
     void myCard(const QString& gameId);
-    void startGame();
 
     /// Posts the status form and gives its body; a failure is logged and thrown.
     Task<QByteArray> status(QString tableId, QString gameId);
