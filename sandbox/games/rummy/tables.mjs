@@ -27,8 +27,10 @@ const NEXT_WAIT = 5; // seconds of "rummy_timer" before each later game
 const RESULT_HOLD = 20_000; // the longest a finished game waits for its players' "start-game"
 const COMPUTER_THINKS = 1_500;
 const FULL_COUNT = 80;
+const LUCKY_DEALS = 0.2; // of the deals that no test has scripted
 
 const upper = (card) => card.toUpperCase();
+const outcomeIsEmpty = (script) => Object.keys(script).length === 0;
 const lower = (card) =>
   String(card ?? '')
     .toLowerCase()
@@ -160,8 +162,10 @@ export function installRummy(sandbox, variant) {
       deck.splice(deck.indexOf(card), 1);
     }
     const hands = new Map();
+    // Now and then, when nothing is scripted, a computer is dealt a hand that it can declare.
+    const lucky = outcomeIsEmpty(script) && luck.chance(LUCKY_DEALS) ? luck.pick(players.slice(1)) : null;
     players.forEach((id, index) => {
-      const given = (script.hands ?? [])[index]?.map(lower);
+      const given = (script.hands ?? [])[index]?.map(lower) ?? (id === lucky ? winningFrom(deck) : null);
       hands.set(id, given ?? deck.splice(0, 13));
     });
     deck.unshift(...(script.deck ?? []).map(lower));
@@ -186,7 +190,10 @@ export function installRummy(sandbox, variant) {
       computerDeclares: new Map(
         players
           .filter((id) => accounts.isComputer(accounts.find({ id })))
-          .map((id, index) => [id, script.computerDeclares?.[index] ?? null]),
+          .map((id, index) => [
+            id,
+            script.computerDeclares?.[index] ?? (id === lucky ? luck.int(4, 9) : null),
+          ]),
       ),
       turns: 0,
       result: null,
@@ -195,6 +202,33 @@ export function installRummy(sandbox, variant) {
     table.deals++;
     trigger(table, table.game.id);
     startTurn(table);
+  }
+
+  /** Two runs and two sets taken from the deck, or null when the deck lacks a card for them. */
+  function winningFrom(deck) {
+    const suits = ['rp', 'bl', 'rs', 'bp'];
+    const ranks = ['a', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'j', 'q', 'k'];
+    const [first, second] = luck.shuffle(suits);
+    const run = (suit, start, length) => ranks.slice(start, start + length).map((rank) => suit + rank);
+    const set = (rank) =>
+      luck
+        .shuffle(suits)
+        .slice(0, 3)
+        .map((suit) => suit + rank);
+    const [low, high] = [luck.int(0, 4), luck.int(6, 10)];
+    const inRuns = (index) => (index >= low && index < low + 4) || (index >= high && index < high + 3);
+    const [one, two] = luck.shuffle(ranks.filter((_, index) => !inRuns(index))).slice(0, 2);
+    const hand = [...run(first, low, 4), ...run(second, high, 3), ...set(one), ...set(two)];
+    const taken = [];
+    for (const card of hand) {
+      const at = deck.indexOf(card);
+      if (at < 0) {
+        deck.push(...taken);
+        return null;
+      }
+      taken.push(...deck.splice(at, 1));
+    }
+    return taken;
   }
 
   // Turns
@@ -421,6 +455,8 @@ export function installRummy(sandbox, variant) {
           return declare(table, id, JSON.stringify(layout.map((cards) => ({ cards }))), true);
         }
       }
+      // One that waits for its turn to declare keeps its hand.
+      if (plan !== null && hand.includes(state.drawn.get(id))) return discard(table, id, state.drawn.get(id));
       const { loose } = greedyGroups(hand, state.joker);
       const spare = (loose.length ? loose : hand).filter((card) => !isJoker(card, state.joker));
       const card =
