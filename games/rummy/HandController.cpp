@@ -56,6 +56,11 @@ void HandController::grantTurn() {
 void HandController::endTurn() {
     ischaal = false;
     getcard = false;
+    // The turn moved on without a word about the draw or the discard: the draw may be asked for again next
+    // turn, and the discard stood, since the server passed the turn.
+    asked_.clear();
+    if (pending_ && !pending_->onFinish)
+        DiscardAfterONResponse(*std::exchange(pending_, std::nullopt));
 }
 
 void HandController::offerDeclareBack() {

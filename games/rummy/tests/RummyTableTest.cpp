@@ -191,6 +191,24 @@ TEST_F(PointTable, ADiscardSendsTheHandWithoutItAndARefusalBringsItBack) {
     EXPECT_THAT(toasts, ElementsAre("Not your turn"));
 }
 
+TEST_F(PointTable, AnUnansweredDiscardStandsOnceTheTurnHasPassed) {
+    drawTheJack();
+    const int two = cardId("bl2");
+    hand().beginDrag(two);
+    hand().release(two, "Discard_Area");
+    EXPECT_EQ(hand().pendingCode.value(), "bl2");
+    pushStatus(running("8"));
+    EXPECT_EQ(hand().pendingCode.value(), "");
+    pushStatus(running("7"));
+    clock.advance(1s);
+    hand().pressDeck();
+    sockets.receive("get-card", R"({"code":200,"message":"Success","card":[{"cards":"RS9"}]})");
+    const int nine = cardId("rs9");
+    hand().beginDrag(nine);
+    hand().release(nine, "Discard_Area");
+    EXPECT_EQ(sockets.arguments("drop-card").size(), 2) << "the next discard is not held up";
+}
+
 TEST_F(PointTable, TwoEqualCardsAreTwoCards) {
     pushStatus(running());
     QJsonArray cards;
