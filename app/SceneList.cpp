@@ -29,6 +29,12 @@ QList<SceneEntry> sceneList() {
         {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
+        {"PointTable.trelo", "Rummy/PointTableScene", "Rummy"},
+        {"Join_Table(Pool).trelo", "Rummy/PoolListScene", "Rummy"},
+        {"Join_Table(Deal).trelo", "Rummy/DealListScene", "Rummy"},
+        {"Rummy_13.trelo", "Rummy/PointRummyScene", "Rummy"},
+        {"Pool_Rummy.trelo", "Rummy/PoolRummyScene", "Rummy"},
+        {"DealRummy.trelo", "Rummy/DealRummyScene", "Rummy"},
 
         // Teen Patti and poker
 
