@@ -1,0 +1,226 @@
+// The 3D roulette table: the table and wheel in perspective, the last winning numbers and the balance along
+// the top, the countdown and the limits at the sides, and the chips, the total, cancel and repeat below.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Parlour.Core
+import Parlour.Kit
+import Parlour.Tables
+import Parlour.Roulette
+
+Scene {
+    id: scene
+
+    objectName: "rouletteScene"
+
+    RouletteManager {
+        id: manager
+    }
+
+    TableView3D {
+        anchors.fill: parent
+        manager: manager
+    }
+
+    TableHeader {
+        id: header
+
+        title: "Roulette"
+        onBackClicked: manager.exitShown ? manager.backtogame() : manager.exit()
+
+        WalletPill {
+            objectName: "wallet"
+            anchors.verticalCenter: parent.verticalCenter
+            text: manager.UserWalletText
+        }
+
+        RoundButton {
+            objectName: "settings"
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: "cog"
+            text: "Settings"
+            onClicked: manager.OpenSetting()
+        }
+    }
+
+    WinningStrip {
+        objectName: "history"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 20
+        rows: manager.historyRows
+        onClicked: manager.showhistory()
+    }
+
+    TimerRing {
+        objectName: "countdown"
+        x: scene.safe.x
+        y: header.height + Theme.gap
+        size: 104
+        text: manager.timertext
+        value: Math.min(1, Number(manager.timertext) / 20)
+        urgent: manager.phase === RouletteManager.Open && Number(manager.timertext) <= 5
+        visible: manager.timertext !== ""
+    }
+
+    LimitPlate {
+        objectName: "limits"
+        x: scene.safe.x + scene.safe.width - width
+        y: header.height + Theme.gap
+        low: manager.limitLow
+        high: manager.limitHigh
+        flashes: manager.limitFlashes
+    }
+
+    ResultBadge {
+        objectName: "result"
+        x: scene.safe.x
+        y: header.height + 140
+        text: manager.resultText
+        colour: manager.resultColour
+    }
+
+    Banner {
+        objectName: "banner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        text: manager.bannerText
+        shown: manager.bannerShown
+    }
+
+    BetBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: scene.safe.width + 2 * Theme.gap
+        manager: manager
+    }
+
+    WinPopUp {
+        objectName: "winPopUp"
+        shown: manager.winShown
+        amount: manager.winAmount
+    }
+
+    PopUp {
+        objectName: "exitPanel"
+        title: "Leave the table?"
+        panelWidth: 640
+        shown: manager.exitShown
+        onCloseRequested: manager.backtogame()
+
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                text: "Bets already placed stay in this round."
+                color: Theme.muted
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Button {
+                    objectName: "stay"
+                    width: 240
+                    text: "Stay"
+                    kind: "indigo"
+                    onClicked: manager.backtogame()
+                }
+
+                Button {
+                    objectName: "leave"
+                    width: 240
+                    text: "Leave"
+                    kind: "red"
+                    onClicked: manager.CALL_Leave_table()
+                }
+            }
+        }
+    }
+
+    PopUp {
+        objectName: "settingsPanel"
+        title: "Settings"
+        panelWidth: 560
+        shown: manager.settingsShown
+        onCloseRequested: manager.CloseSetting()
+
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            Toggle {
+                objectName: "soundSwitch"
+                width: parent.width
+                text: "Sound"
+                checked: AudioManager.soundOn
+                onToggled: manager.OnSoundToggleChanged(checked)
+            }
+
+            Toggle {
+                objectName: "musicSwitch"
+                width: parent.width
+                text: "Music"
+                checked: AudioManager.musicOn
+                onToggled: manager.OnMusicToggleChanged(checked)
+            }
+        }
+    }
+
+    PopUp {
+        objectName: "historyPanel"
+        title: "Winning numbers"
+        panelWidth: 760
+        shown: manager.historyShown
+        onCloseRequested: manager.hidehistory()
+
+        Flow {
+            width: parent.width
+            spacing: Theme.tightGap
+
+            Repeater {
+                model: manager.historyRows
+
+                PocketPill {
+                    required property var modelData
+
+                    text: modelData.text
+                    colour: modelData.colour
+                    size: 64
+                }
+            }
+        }
+    }
+
+    PopUp {
+        objectName: "reconnectPanel"
+        title: "Connection lost"
+        panelWidth: 640
+        closable: false
+        shown: manager.reconnectShown
+
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                text: "The table has lost its link to the server."
+                color: Theme.muted
+            }
+
+            Button {
+                objectName: "goHome"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                text: "Back to lobby"
+                onClicked: manager.CALL_Leave_table()
+            }
+        }
+    }
+}

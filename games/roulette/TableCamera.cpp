@@ -1,0 +1,107 @@
+#include "games/roulette/TableCamera.h"
+
+#include "engine/Tween.h"
+
+#include <QEasingCurve>
+
+namespace {
+
+struct Pose {
+    QVector3D eye, target;
+    float fieldOfView;
+};
+
+// Felt units; the wheel stands beyond the zeros.
+constexpr Pose overFelt{{440, 1160, 1240}, {440, 0, 150}, 36};
+constexpr Pose overWheel{{-250, 700, 620}, {-250, 0, 30}, 36};
+constexpr Seconds glideTime = 1s;
+constexpr Seconds returnWait = 450ms;
+
+QVector3D mix(QVector3D from, QVector3D to, float share) {
+    return from + (to - from) * share;
+}
+
+} // namespace
+
+TableCamera::TableCamera() {
+    projection_.setBinding([this] {
+        const float share = static_cast<float>(glide.value());
+        const QSizeF size = viewSize;
+        QMatrix4x4 camera;
+        camera.perspective(overFelt.fieldOfView + (overWheel.fieldOfView - overFelt.fieldOfView) * share,
+                           static_cast<float>(size.width() / size.height()), 10, 10000);
+        camera.lookAt(mix(overFelt.eye, overWheel.eye, share), mix(overFelt.target, overWheel.target, share),
+                      {0, 1, 0});
+        return camera;
+    });
+    felt.setBinding([this] { return cloth(); });
+}
+
+QMatrix4x4 TableCamera::viewProjection() const {
+    return projection_;
+}
+
+QMatrix4x4 TableCamera::plane(double height) const {
+    QMatrix4x4 lifted = felt;
+    lifted.translate(0, 0, static_cast<float>(height));
+    return lifted;
+}
+
+QMatrix4x4 TableCamera::cloth() const {
+    const QSizeF size = viewSize;
+    // Clip space to the view's units, with y downwards.
+    QMatrix4x4 screen;
+    screen.translate(static_cast<float>(size.width() / 2), static_cast<float>(size.height() / 2));
+    screen.scale(static_cast<float>(size.width() / 2), static_cast<float>(-size.height() / 2), 1);
+    // An item's x and y lie on the cloth, its y along the table's depth, and its z is the height above it.
+    const QMatrix4x4 layer(1, 0, 0, 0, //
+                           0, 0, 1, 0, //
+                           0, 1, 0, 0, //
+                           0, 0, 0, 1);
+    QMatrix4x4 matrix = screen * viewProjection() * layer;
+    // Items are drawn in their order, not by depth: what the camera's depth would clip goes.
+    matrix.setRow(2, {0, 0, 0, 0});
+    return matrix;
+}
+
+QPointF TableCamera::project(double x, double y, double height) const {
+    return projectOn(felt, x, y, height);
+}
+
+double TableCamera::scaleAt(double x, double y, double height) const {
+    return scaleOn(felt, x, y, height);
+}
+
+QPointF TableCamera::projectOn(const QMatrix4x4& cloth, double x, double y, double height) const {
+    QMatrix4x4 lifted = cloth;
+    lifted.translate(0, 0, static_cast<float>(height));
+    return lifted.map(QPointF(x, y));
+}
+
+double TableCamera::scaleOn(const QMatrix4x4& cloth, double x, double y, double height) const {
+    const QPointF here = projectOn(cloth, x, y, height);
+    const QPointF beside = projectOn(cloth, x + 10, y, height);
+    return QLineF(here, beside).length() / 10;
+}
+
+QPointF TableCamera::feltPoint(QPointF view) const {
+    bool invertible = false;
+    const QTransform toView = felt.value().toTransform();
+    const QTransform toFelt = toView.inverted(&invertible);
+    return invertible ? toFelt.map(view) : QPointF(-1e6, -1e6);
+}
+
+void TableCamera::GoToTarget() {
+    gliding_ = glideTo(1, 0s);
+}
+
+void TableCamera::GoToOrigin() {
+    gliding_ = glideTo(0, returnWait);
+}
+
+Task<> TableCamera::glideTo(double to, Seconds wait) {
+    co_await delay(wait);
+    const double from = glide;
+    co_await tween::value(glideTime, QEasingCurve::InOutSine,
+                          [this, from, to](double share) { glide = from + (to - from) * share; });
+}
