@@ -9,7 +9,7 @@ Item {
     property bool shown: false
 
     width: Math.max(520, words.implicitWidth + 120)
-    height: 120
+    height: 104
     visible: opacity > 0
     opacity: shown ? 1 : 0
     scale: shown ? 1 : 0.8
@@ -36,6 +36,6 @@ Item {
         id: words
 
         anchors.centerIn: parent
-        size: Theme.bannerSize * 0.8
+        size: Theme.bannerSize * 0.7
     }
 }

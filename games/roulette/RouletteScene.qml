@@ -52,8 +52,8 @@ Scene {
 
     TimerRing {
         objectName: "countdown"
-        x: scene.safe.x
-        y: header.height + Theme.gap
+        x: limits.x - width - Theme.gap
+        y: header.height + Theme.tightGap
         size: 104
         text: manager.timertext
         value: Math.min(1, Number(manager.timertext) / 20)
@@ -62,9 +62,11 @@ Scene {
     }
 
     LimitPlate {
+        id: limits
+
         objectName: "limits"
         x: scene.safe.x + scene.safe.width - width
-        y: header.height + Theme.gap
+        y: header.height + Theme.tightGap
         low: manager.limitLow
         high: manager.limitHigh
         flashes: manager.limitFlashes
@@ -72,8 +74,8 @@ Scene {
 
     ResultBadge {
         objectName: "result"
-        x: scene.safe.x
-        y: header.height + 140
+        x: limits.x + (limits.width - width) / 2
+        y: limits.y + limits.height + Theme.gap
         text: manager.resultText
         colour: manager.resultColour
     }
@@ -81,7 +83,7 @@ Scene {
     Banner {
         objectName: "banner"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
+        y: 112
         text: manager.bannerText
         shown: manager.bannerShown
     }

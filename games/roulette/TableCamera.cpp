@@ -12,7 +12,7 @@ struct Pose {
 };
 
 // Felt units; the wheel stands beyond the zeros.
-constexpr Pose overFelt{{440, 1160, 1240}, {440, 0, 150}, 36};
+constexpr Pose overFelt{{500, 900, 1000}, {500, 0, 165}, 38};
 constexpr Pose overWheel{{-250, 700, 620}, {-250, 0, 30}, 36};
 constexpr Seconds glideTime = 1s;
 constexpr Seconds returnWait = 450ms;
