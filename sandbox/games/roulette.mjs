@@ -139,18 +139,21 @@ export default function ({ api, namespace, clock, ledger, outcomes, random }) {
         round.bets.filter((bet) => bet.player === player),
       );
     settled.set(String(round.id), round);
-    past.unshift({
-      id: String(round.id),
-      room_id: '1',
-      winning: pocketText(round.pocket),
-      status: '1',
-      end_datetime: clock.text(),
-      added_date: clock.text(round.opened),
-    });
-    past.length = Math.min(past.length, HISTORY);
     room.emit('roulette_status', snapshot());
-    const next = round.id + 1;
-    clock.after(CLOSED, () => open(next));
+    const done = round;
+    // The tables are still spinning to this pocket: it joins the history once the round is over.
+    clock.after(CLOSED, () => {
+      past.unshift({
+        id: String(done.id),
+        room_id: '1',
+        winning: pocketText(done.pocket),
+        status: '1',
+        end_datetime: clock.text(),
+        added_date: clock.text(done.opened),
+      });
+      past.length = Math.min(past.length, HISTORY);
+      open(done.id + 1);
+    });
   }
 
   function openRound(fields) {

@@ -17,7 +17,9 @@ import { felt } from './felt.mjs';
 import { depth, width } from './layout.mjs';
 import { ball, bowl, pit, rotor, turret } from './wheel.mjs';
 
+// The 3D table bets with the first six, the 2D table with 10 to 1000.
 const chipValues = [1, 5, 10, 50, 100, 500];
+const rackValues = [...chipValues, 1000];
 // Felt units: the chips on the table, and their rims seen from the side as they stack.
 const chipRadius = 26;
 
@@ -50,7 +52,7 @@ export default {
       },
     ),
     ...Object.fromEntries(
-      chipValues.map((value) => [`chip-${value}`, centred(104, 104, chip(value, 0, 0, 38))]),
+      rackValues.map((value) => [`chip-${value}`, centred(104, 104, chip(value, 0, 0, 38))]),
     ),
     ...Object.fromEntries(
       chipValues.map((value) => [`table-chip-${value}`, centred(60, 60, chip(value, 0, 0, chipRadius))]),
