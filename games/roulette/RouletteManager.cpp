@@ -179,7 +179,9 @@ Task<> RouletteManager::endOfRound(RouletteGameData round) {
     blinking = -2;
     phase = Phase::Waiting;
     start(refreshWallet());
-    ShowHistoryPrediction();
+    // The closed round is silent, so its last snapshot may not list the pocket just shown yet: the history
+    // is filled again from the next one.
+    show_history = false;
 }
 
 QVariantList RouletteManager::spaceZones() {

@@ -6,37 +6,180 @@ struct Roulette : Journey {
     void enter(double wallet = 1000) {
         launchInto("Roulette.trelo", wallet);
         waitForItem("rouletteScene");
+        waitForOpenRound();
     }
 
-    /// Taps the middle of a space as the camera draws it.
+    void waitForOpenRound() {
+        waitFor("an open round", [&] {
+            const QString left = textOf("countdown");
+            return !left.isEmpty() && left != "0";
+        });
+        // The felt takes chips a moment after the round opens.
+        advance(200ms);
+    }
+
+    /// Taps the middle of a space as the camera draws it, and waits for the server's answer.
     void tapSpace(const QString& name) {
         QQuickItem* zone = waitForItem("space_" + name);
         tapAt(zone->mapToScene(QPointF(zone->width() / 2, zone->height() / 2)));
+        traffic.settle();
+        advance(50ms);
     }
 
-    QList<Sandbox::Call> bets() { return sandbox.calls("api/Roulette/place_bet"); }
+    QStringList sentCodes() {
+        QStringList codes;
+        for (const Sandbox::Call& call : sandbox.calls("api/Roulette/place_bet"))
+            codes += call.field("bet");
+        return codes;
+    }
+
+    /// Until the ball rests and the result shows.
+    void waitForResult(const QString& pocket) {
+        waitFor("the ball in " + pocket, [&] { return shows("result") && textOf("result") == pocket; });
+    }
 };
 
-TEST_F(Roulette, FirstLook) {
-    sandbox.nextOutcome("roulette", "-1");
+TEST_F(Roulette, EveryKindOfBetIsPlacedByATapInPerspective) {
     enter();
-    waitFor("the countdown", [&] { return textOf("countdown") != ""; });
-    picture("open");
-    tapSpace("high17");
-    tapSpace("1and2");
+    tap("chip5");
+    const QList<std::pair<QString, QString>> spaces{
+        {"high17", "17"}, {"high00", "-1"},  {"high0", "0"},   {"1and2", "49"},   {"17and20", "92"},
+        {"0and3", "75"},  {"01and2", "109"}, {"124n5", "111"}, {"32to36", "132"}, {"2to1row1", "46"},
+        {"2nd 12", "38"}, {"1to18", "40"},   {"19to36", "41"}, {"even", "42"},    {"odd", "43"},
+        {"red", "44"},    {"black", "45"},
+    };
+    QStringList expected;
+    for (const auto& [name, code] : spaces) {
+        tapSpace(name);
+        expected += code;
+    }
+    EXPECT_EQ(sentCodes(), expected);
+    const Sandbox::Call first = sandbox.calls("api/Roulette/place_bet").first();
+    EXPECT_EQ(first.path, "//api/Roulette/place_bet");
+    EXPECT_EQ(first.fields, (Fields{{"user_id", player.id},
+                                    {"token", player.token},
+                                    {"game_id", "1"},
+                                    {"bet", "17"},
+                                    {"amount", "5"}}));
+    waitFor("the total", [&] { return textOf("total") == "Total: 85"; });
+    EXPECT_EQ(sandbox.wallet(player), "915.00");
+    waitFor("the balance", [&] { return textOf("wallet") == "915.00"; });
+    EXPECT_TRUE(shows("stake_109"));
+    picture("a bet of each kind");
+}
+
+TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
+    const QList<std::pair<QString, QString>> rounds{{"0", "0"}, {"-1", "00"}, {"3", "3"}, {"2", "2"}};
+    for (const auto& [winning, shown] : rounds)
+        sandbox.nextOutcome("roulette", winning);
+    enter();
+    for (const auto& [winning, shown] : rounds) {
+        tap("chip1");
+        tapSpace("high" + shown);
+        // Red and black lose on the other colour.
+        tapSpace("red");
+        waitForText("STOP BET");
+        advance(6s);
+        EXPECT_TRUE(shows("ball"));
+        picture("rolling to " + shown);
+        waitForResult(shown);
+        picture("landed on " + shown);
+        EXPECT_EQ(waitForToast("congratulation!! You Won "),
+                  "congratulation!! You Won " + QString(shown == "3" ? "38" : "36"));
+        waitForItem("winPopUp");
+        waitFor("the total back at 0", [&] { return textOf("total") == "Total: 0"; });
+        waitForOpenRound();
+        EXPECT_FALSE(shows("result"));
+    }
+    EXPECT_EQ(textOf("past0"), "2");
+    EXPECT_EQ(textOf("past1"), "3");
+    EXPECT_EQ(textOf("past2"), "00");
+    // Four rounds of 2 staked, 36 back on each pocket and 2 more on red 3.
+    EXPECT_EQ(sandbox.wallet(player), "1138.00");
+    picture("history");
+}
+
+TEST_F(Roulette, CancelTakesTheBetsBackAndTheNextBetStartsAfresh) {
+    enter();
+    tap("chip10");
+    tapSpace("high7");
+    tapSpace("high7");
     tapSpace("red");
-    tap("chip100");
-    tapSpace("high17");
-    traffic.settle();
-    advance(300ms);
-    picture("bets");
+    waitFor("the total", [&] { return textOf("total") == "Total: 30"; });
+    EXPECT_EQ(textOf("stake_7"), "20");
+
+    tap("cancel");
+    EXPECT_EQ(waitForToast("Bet Cancelled"), "Bet Cancelled");
+    EXPECT_EQ(sandbox.calls("api/Roulette/cancel_bet").last().field("game_id"), "1");
+    EXPECT_EQ(sandbox.wallet(player), "1000.00");
+    EXPECT_EQ(textOf("total"), "Total: 0");
+    EXPECT_FALSE(shows("stake_7"));
+    picture("cancelled");
+
+    tapSpace("high7");
+    EXPECT_EQ(textOf("stake_7"), "10");
+    EXPECT_EQ(textOf("total"), "Total: 10");
+    EXPECT_EQ(sandbox.wallet(player), "990.00");
+    picture("bet again");
+}
+
+TEST_F(Roulette, RepeatPlacesTheLastRoundsBetsOnce) {
+    sandbox.nextOutcome("roulette", "36");
+    enter();
+    tap("repeat");
+    EXPECT_EQ(waitForToast("No bets to be placed"), "No bets to be placed");
+    tap("chip5");
+    tapSpace("high00");
+    tap("chip50");
+    tapSpace("1and2");
     waitForText("STOP BET");
-    advance(3s);
-    picture("rolling");
-    advance(6s);
-    picture("slowing");
-    advance(4s);
-    picture("landed");
+    waitForToast("Better Luck Next Time, You Lost ");
+    waitForOpenRound();
+
+    tap("repeat");
+    waitFor("the repeated stakes", [&] { return shows("stake_-1") && shows("stake_49"); });
+    EXPECT_EQ(textOf("stake_-1"), "5");
+    EXPECT_EQ(textOf("stake_49"), "50");
+    EXPECT_EQ(textOf("total"), "Total: 55");
+    EXPECT_EQ(sandbox.wallet(player), "890.00");
+    picture("repeated");
+    tap("repeat");
+    EXPECT_EQ(waitForToast("Previous bets already placed"), "Previous bets already placed");
+    EXPECT_EQ(sandbox.calls("api/Roulette/repeat_bet").size(), 2);
+}
+
+TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
+    enter(20000);
+    tap("chip500");
+    for (int chip = 0; chip < 6; ++chip)
+        tapSpace("black");
+    EXPECT_EQ(textOf("stake_45"), "3000");
+    tapSpace("black");
+    EXPECT_EQ(waitForToast("Bet more than 3000"), "Bet more than 3000 cannot be placed on a single number");
+    EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 6);
+    picture("limit");
+
+    sandbox.refuse("api/Roulette/place_bet", 204, "Bets are paused");
+    tap("chip10");
+    tapSpace("high9");
+    EXPECT_EQ(waitForToast("Bets are paused"), "Bets are paused");
+    EXPECT_FALSE(shows("stake_9"));
+    EXPECT_EQ(textOf("total"), "Total: 3000");
+    picture("refused");
+}
+
+TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
+    enter();
+    tap("back");
+    waitForItem("stay");
+    picture("leave?");
+    tap("stay");
+    waitUntilGone("stay");
+    sandbox.dropSockets("/roulette");
+    waitForItem("goHome");
+    picture("connection lost");
+    tap("goHome");
+    waitForScene("HomePage.trelo");
 }
 
 } // namespace
