@@ -97,7 +97,9 @@ QVariantList FeltBets::layers() const {
         const QPointF place = felt::chipPlace(code);
         const QList<int> chips = chipsFor(totalOn(code));
         for (qsizetype index = 0; index < chips.size(); ++index)
-            layers.append(QVariantMap{{"x", place.x()},
+            layers.append(QVariantMap{{"code", code},
+                                      {"index", index},
+                                      {"x", place.x()},
                                       {"y", place.y()},
                                       {"height", static_cast<double>(index) * chipHeight},
                                       {"value", chips[index]},
@@ -115,7 +117,9 @@ QVariantList FeltBets::totals() const {
                         {"x", place.x()},
                         {"y", place.y()},
                         {"height", static_cast<double>(chipsFor(totalOn(code)).size()) * chipHeight},
-                        {"total", totalOn(code)}});
+                        {"total", totalOn(code)},
+                        // A lone chip shows its stake on its face.
+                        {"labelled", chipsFor(totalOn(code)) != QList<int>{totalOn(code)}}});
     }
     return totals;
 }

@@ -37,10 +37,12 @@ public:
     QList<int> codes() const;
     int sum() const;
 
-    /// Every chip layer to draw, far spaces first and each stack from the cloth up: maps with the felt
-    /// point "x", "y", the "height", the chip "value" and whether it is the "top" of its stack.
+    /// Every chip to draw, far spaces first and each stack from the cloth up: maps with the space's "code",
+    /// the chip's "index" in its stack, the felt point "x", "y", the "height", the chip "value" and whether
+    /// it is the "top" of its stack.
     QVariantList layers() const;
-    /// One map for each stack: "code", "x", "y", "height" of its top and its "total".
+    /// One map for each stack: "code", "x", "y", "height" of its top, its "total" and whether that needs a
+    /// "labelled" tag, which a single chip of the stake does not.
     QVariantList totals() const;
 
 private:

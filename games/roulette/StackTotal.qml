@@ -15,6 +15,7 @@ Rectangle {
     x: at.x - width / 2
     y: at.y - height - 10
     width: Math.max(44, amount.implicitWidth + 16)
+    visible: place.labelled || won
     height: 30
     radius: height / 2
     color: won ? Theme.success : Theme.well

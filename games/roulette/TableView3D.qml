@@ -101,7 +101,10 @@ Item {
             id: chip
 
             required property var modelData
-            readonly property bool gathering: view.manager.collecting.length > 0
+
+            objectName: "chip_" + modelData.code + "_" + modelData.index
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Chip " + modelData.value
 
             Repeater {
                 model: chip.modelData.top ? 3 : 2

@@ -64,7 +64,7 @@ TEST_F(Roulette, EveryKindOfBetIsPlacedByATapInPerspective) {
     waitFor("the total", [&] { return textOf("total") == "Total: 85"; });
     EXPECT_EQ(sandbox.wallet(player), "915.00");
     waitFor("the balance", [&] { return textOf("wallet") == "915.00"; });
-    EXPECT_TRUE(shows("stake_109"));
+    EXPECT_TRUE(shows("chip_109_0"));
     picture("a bet of each kind");
 }
 
@@ -113,11 +113,12 @@ TEST_F(Roulette, CancelTakesTheBetsBackAndTheNextBetStartsAfresh) {
     EXPECT_EQ(sandbox.calls("api/Roulette/cancel_bet").last().field("game_id"), "1");
     EXPECT_EQ(sandbox.wallet(player), "1000.00");
     EXPECT_EQ(textOf("total"), "Total: 0");
-    EXPECT_FALSE(shows("stake_7"));
+    EXPECT_FALSE(shows("chip_7_0"));
     picture("cancelled");
 
     tapSpace("high7");
-    EXPECT_EQ(textOf("stake_7"), "10");
+    EXPECT_TRUE(shows("chip_7_0"));
+    EXPECT_FALSE(shows("chip_7_1"));
     EXPECT_EQ(textOf("total"), "Total: 10");
     EXPECT_EQ(sandbox.wallet(player), "990.00");
     picture("bet again");
@@ -137,9 +138,9 @@ TEST_F(Roulette, RepeatPlacesTheLastRoundsBetsOnce) {
     waitForOpenRound();
 
     tap("repeat");
-    waitFor("the repeated stakes", [&] { return shows("stake_-1") && shows("stake_49"); });
-    EXPECT_EQ(textOf("stake_-1"), "5");
-    EXPECT_EQ(textOf("stake_49"), "50");
+    waitFor("the repeated stakes", [&] { return shows("chip_-1_0") && shows("chip_49_0"); });
+    EXPECT_EQ(find("chip_-1_0")->property("modelData").toMap()["value"], 5);
+    EXPECT_EQ(find("chip_49_0")->property("modelData").toMap()["value"], 50);
     EXPECT_EQ(textOf("total"), "Total: 55");
     EXPECT_EQ(sandbox.wallet(player), "890.00");
     picture("repeated");
@@ -163,7 +164,7 @@ TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
     tap("chip10");
     tapSpace("high9");
     EXPECT_EQ(waitForToast("Bets are paused"), "Bets are paused");
-    EXPECT_FALSE(shows("stake_9"));
+    EXPECT_FALSE(shows("chip_9_0"));
     EXPECT_EQ(textOf("total"), "Total: 3000");
     picture("refused");
 }
