@@ -6,7 +6,7 @@ import Parlour.Roulette
 Picture {
     id: ball
 
-    required property WheelSpin wheel
+    required property BallManager wheel
 
     objectName: "ball"
     x: wheel.ball.x - width / 2

@@ -29,11 +29,11 @@ int BetPool::Clear(FeltBets& bets) {
 int BetPool::Rebet(FeltBets& bets, const std::function<bool(int)>& allow) {
     int placed = 0;
     for (const int space : std::as_const(rebetList_)) {
-        const FeltBets::Space* last = bets.find(space);
+        const FeltBets::BetSpace* last = bets.find(space);
         if (!last || last->lastBet == 0 || !allow(last->lastBet))
             continue;
         const int stake = last->lastBet;
-        bets.add(space, stake);
+        bets.ApplyBetFromManager(space, stake);
         Add(space, stake);
         placed += stake;
     }

@@ -1,5 +1,6 @@
 #include "games/roulette/FeltBets.h"
 
+#include "engine/Log.h"
 #include "games/roulette/BetSpaces.h"
 #include "games/roulette/FeltLayout.h"
 
@@ -32,22 +33,22 @@ QList<int> FeltBets::chipsFor(int amount) {
 }
 
 int FeltBets::totalOn(int code) const {
-    const Space* space = find(code);
-    return space ? space->total : 0;
+    const BetSpace* space = find(code);
+    return space ? space->total_bet : 0;
 }
 
-const FeltBets::Space* FeltBets::find(int code) const {
+const FeltBets::BetSpace* FeltBets::find(int code) const {
     const auto found = spaces_.find(code);
     return found == spaces_.end() ? nullptr : &found->second;
 }
 
-void FeltBets::add(int code, int stake) {
+void FeltBets::ApplyBetFromManager(int code, int stake) {
     if (stake <= 0)
         return;
-    Space& space = spaces_[code];
+    BetSpace& space = spaces_[code];
     if (space.betnum == 0)
         space.lastBet = stake;
-    space.total += stake;
+    space.total_bet += stake;
     ++space.betnum;
 }
 
@@ -55,10 +56,10 @@ void FeltBets::takeBack(int code, int stake) {
     const auto found = spaces_.find(code);
     if (found == spaces_.end())
         return;
-    Space& space = found->second;
-    space.total = std::max(0, space.total - stake);
+    BetSpace& space = found->second;
+    space.total_bet = std::max(0, space.total_bet - stake);
     space.betnum = std::max(0, space.betnum - 1);
-    if (space.total == 0)
+    if (space.total_bet == 0)
         space.betnum = 0;
 }
 
@@ -73,10 +74,19 @@ void FeltBets::clearAll() {
         space = {.lastBet = space.lastBet};
 }
 
+bool FeltBets::ResolveBet(int code, int pocket) {
+    Log::info("Bet space clear");
+    const roulette::SpaceRule* rule = roulette::spaceOf(code);
+    if (rule && rule->numbers.contains(pocket))
+        return true;
+    clear(code);
+    return false;
+}
+
 QList<int> FeltBets::codes() const {
     QList<int> codes;
     for (const auto& [code, space] : spaces_)
-        if (space.total > 0)
+        if (space.total_bet > 0)
             codes.append(code);
     return codes;
 }
@@ -84,7 +94,7 @@ QList<int> FeltBets::codes() const {
 int FeltBets::sum() const {
     int sum = 0;
     for (const auto& [code, space] : spaces_)
-        sum += space.total;
+        sum += space.total_bet;
     return sum;
 }
 

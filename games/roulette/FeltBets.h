@@ -15,24 +15,28 @@ public:
     static QList<int> chipsFor(int amount);
     static constexpr int tallest = 6;
 
-    struct Space {
-        int total = 0;
-        /// Stakes drawn this round: the first stake draws the stack, later ones only raise it.
+    /// One space's stakes this round.
+    struct BetSpace {
+        int total_bet = 0;
+        /// Stakes drawn this round: the first draws the stack, later ones only raise it.
         int betnum = 0;
-        /// The stake of the last chip, which a local rebet places again.
+        /// The stake of the first chip, which a local rebet places again.
         int lastBet = 0;
     };
 
     int totalOn(int code) const;
-    const Space* find(int code) const;
-    /// Draws a stake on the space.
-    void add(int code, int stake);
+    const BetSpace* find(int code) const;
+    /// Draws a stake that the table sends, or that the server repeated, on the space.
+    void ApplyBetFromManager(int code, int stake);
+    void ApplyPreviousBet(int code, int stake) { ApplyBetFromManager(code, stake); }
     /// Takes back exactly one stake of the space, as when the server refused it.
     void takeBack(int code, int stake);
     /// Clears the space; it keeps its last bet.
     void clear(int code);
     /// Every space empty, as at a round's end or after a cancel.
     void clearAll();
+    /// Settles the space for the pocket: whether its stake won. A space that lost is cleared.
+    bool ResolveBet(int code, int pocket);
     /// The codes with chips on them.
     QList<int> codes() const;
     int sum() const;
@@ -46,5 +50,5 @@ public:
     QVariantList totals() const;
 
 private:
-    std::map<int, Space> spaces_;
+    std::map<int, BetSpace> spaces_;
 };

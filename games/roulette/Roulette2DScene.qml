@@ -138,7 +138,7 @@ Scene {
         visible: opacity > 0
     }
 
-    FlatWheel {
+    RotateRoulette {
         id: wheel
 
         manager: manager

@@ -35,7 +35,7 @@ QString colourOf(const QString& text) {
 } // namespace
 
 RouletteManager::RouletteManager() {
-    connect(&wheel, &WheelSpin::landed, this, [this](int pocket) { SetResult(pocket); });
+    connect(&wheel, &BallManager::landed, this, [this](int pocket) { SetResult(pocket); });
 }
 
 RouletteManager::~RouletteManager() = default;
@@ -140,13 +140,17 @@ void RouletteManager::closeRound(RouletteGameData round) {
     canbet = false;
     phase = Phase::Closed;
     lit = QList<int>();
+    OnButtonRoll(round);
+    start(endOfRound(round));
+}
+
+void RouletteManager::OnButtonRoll(RouletteGameData round) {
     // The table rolls: no more chips are drawn until the next round opens.
     BetsEnabled = false;
     camera.GoToTarget();
     wheel.StartSpin();
     AudioManager::Instance->PlayWheelSound();
     start(findNumber(round));
-    start(endOfRound(round));
 }
 
 Task<> RouletteManager::findNumber(RouletteGameData round) {
@@ -225,8 +229,12 @@ void RouletteManager::tapTable(QPointF point) {
     if (settingsShown || exitShown)
         return;
     const auto code = felt::spaceAt(camera.feltPoint(point));
-    if (code)
-        placeOn(*code);
+    if (!code) {
+        // The wood, the wheel or the cloth beside the layout.
+        Log::info("Clicked on collider, but not a BoxCollider.");
+        return;
+    }
+    placeOn(*code);
 }
 
 void RouletteManager::tapSpace(const QString& name) {
@@ -268,7 +276,7 @@ void RouletteManager::placeOn(int code) {
         return;
     }
     // The chip shows at once; a refusal takes exactly this stake back.
-    bets.add(code, stake);
+    bets.ApplyBetFromManager(code, stake);
     pool.Add(code, stake);
     showBets();
     AudioManager::Instance->PlayCoinDrop();
@@ -345,7 +353,7 @@ Task<> RouletteManager::repeatBets(QString round) {
             Log::error("RES_Check + Skipped a repeated bet on " + repeated.bet + " of " + repeated.amount);
             continue;
         }
-        bets.add(*code, stake);
+        bets.ApplyPreviousBet(*code, stake);
         pool.Add(*code, stake);
     }
     showBets();
@@ -468,19 +476,19 @@ void RouletteManager::showhistory() {
 void RouletteManager::SetResult(int pocket) {
     // Each space is settled for the pocket: the stakes that won are gathered in, the others cleared.
     QList<int> won;
-    for (const int code : bets.codes()) {
-        if (roulette::spaceOf(code)->numbers.contains(pocket))
+    for (const int code : bets.codes())
+        if (bets.ResolveBet(code, pocket))
             won.append(code);
-        else
-            bets.clear(code);
-    }
     showBets();
     collecting = won;
     if (!won.isEmpty())
-        start(collect(won));
+        start(CollectChips(won));
+    ShowResult(pocket);
+}
+
+void RouletteManager::ShowResult(int pocket) {
     pool.ResetStatus();
     camera.GoToOrigin();
-
     const QString text = roulette::pocketText(pocket);
     resultText = text;
     resultColour = colourOf(text) == "black" ? "white" : colourOf(text);
@@ -492,7 +500,7 @@ void RouletteManager::SetResult(int pocket) {
     winninghighlight(pocket);
 }
 
-Task<> RouletteManager::collect(QList<int> codes) {
+Task<> RouletteManager::CollectChips(QList<int> codes) {
     co_await delay(gatherTime);
     for (const int code : codes)
         bets.clear(code);

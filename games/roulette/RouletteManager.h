@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/net/Socket.h"
+#include "games/roulette/BallManager.h"
 #include "games/roulette/BetPool.h"
 #include "games/roulette/FeltBets.h"
 #include "games/roulette/RouletteRecords.h"
-#include "games/roulette/WheelSpin.h"
 
 #include <QImage>
 
@@ -67,8 +67,8 @@ public:
     /// Bets may be drawn: from the start until a spin, and again once the next round opens.
     SHOWN(bool, BetsEnabled, true)
 
-    PART(TableCamera, camera)
-    PART(WheelSpin, wheel, camera)
+    PART(CameraController, camera)
+    PART(BallManager, wheel, camera)
 
     RouletteManager();
     ~RouletteManager() override;
@@ -143,7 +143,9 @@ private:
     void showBets();
     void showTotal();
     void storeWallet(const QString& wallet);
+    void OnButtonRoll(RouletteGameData round);
     void SetResult(int pocket);
+    void ShowResult(int pocket);
     void winninghighlight(int pocket);
     QString roundStatus() const;
     QString roundId() const;
@@ -158,7 +160,7 @@ private:
     Task<> getResult(QString round);
     Task<> refreshWallet();
     Task<> blink(int pocket);
-    Task<> collect(QList<int> codes);
+    Task<> CollectChips(QList<int> codes);
     Task<> loadPicture(QString fileName);
 
     std::unique_ptr<Socket> Manager;

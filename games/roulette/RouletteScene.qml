@@ -61,7 +61,7 @@ Scene {
         visible: manager.timertext !== ""
     }
 
-    LimitPlate {
+    LimitBetPlate {
         id: limits
 
         objectName: "limits"

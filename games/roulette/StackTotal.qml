@@ -6,7 +6,7 @@ import Parlour.Roulette
 Rectangle {
     id: total
 
-    required property TableCamera camera
+    required property CameraController camera
     required property var place
     property bool won: false
     readonly property point at: camera.projectOn(camera.felt, place.x, place.y, place.height + 14)

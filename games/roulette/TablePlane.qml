@@ -6,7 +6,7 @@ import Parlour.Roulette
 Item {
     id: plane
 
-    required property TableCamera camera
+    required property CameraController camera
     property real lift: 0
 
     transform: Matrix4x4 {

@@ -9,8 +9,8 @@ Item {
     id: view
 
     required property RouletteManager manager
-    readonly property TableCamera camera: manager.camera
-    readonly property WheelSpin wheel: manager.wheel
+    readonly property CameraController camera: manager.camera
+    readonly property BallManager wheel: manager.wheel
     readonly property point wheelCentre: Qt.point(-250, 30)
 
     Binding {

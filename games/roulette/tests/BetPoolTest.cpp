@@ -8,7 +8,7 @@ TEST(RouletteBetPool, UndoClearAndRebetWorkOnTheFeltAlone) {
     FeltBets bets;
     BetPool pool;
     for (const auto& [space, value] : {std::pair{7, 10}, {7, 50}, {44, 100}}) {
-        bets.add(space, value);
+        bets.ApplyBetFromManager(space, value);
         pool.Add(space, value);
     }
     EXPECT_EQ(pool.Undo(bets)->value, 100);
@@ -17,7 +17,7 @@ TEST(RouletteBetPool, UndoClearAndRebetWorkOnTheFeltAlone) {
     EXPECT_EQ(pool.Clear(bets), 60);
     EXPECT_EQ(bets.sum(), 0);
 
-    bets.add(7, 10);
+    bets.ApplyBetFromManager(7, 10);
     pool.Add(7, 10);
     pool.ResetStatus();
     bets.clearAll();

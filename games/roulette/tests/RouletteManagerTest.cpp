@@ -219,9 +219,10 @@ TEST_F(Roulette, TheBallRestsInTheServersPocket) {
         EXPECT_FALSE(manager.wheel.spinning);
         // The ball lies on the pocket's centre line, seen from above the wheel.
         const double radians = qDegreesToRadians(manager.wheel.pocketAngle(pocket));
-        const QPointF expected = manager.camera.project(
-            WheelSpin::centre.x() + WheelSpin::pocketRadius * std::sin(radians),
-            WheelSpin::centre.y() - WheelSpin::pocketRadius * std::cos(radians), WheelSpin::pocketHeight);
+        const QPointF expected =
+            manager.camera.project(BallManager::centre.x() + BallManager::pocketRadius * std::sin(radians),
+                                   BallManager::centre.y() - BallManager::pocketRadius * std::cos(radians),
+                                   BallManager::pocketHeight);
         EXPECT_LT(QLineF(manager.wheel.ball, expected).length(), 0.5) << winning;
         clock.advance(3s);
     }

@@ -13,7 +13,7 @@
 /// player, and a height above the cloth. A flat layer of QML items at some height is drawn through
 /// `plane(height)`, which is `felt` moved up along the item's z; a tap is found on the felt through
 /// `feltPoint`.
-class TableCamera : public Behaviour {
+class CameraController : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The roulette table makes its own camera")
@@ -26,7 +26,7 @@ class TableCamera : public Behaviour {
     SHOWN(QMatrix4x4, felt)
 
 public:
-    TableCamera();
+    CameraController();
 
     /// Items laid out in felt units at this height above the cloth.
     Q_INVOKABLE QMatrix4x4 plane(double height) const;

@@ -1,4 +1,4 @@
-#include "games/roulette/WheelSpin.h"
+#include "games/roulette/BallManager.h"
 
 #include "engine/Tween.h"
 #include "games/roulette/BetSpaces.h"
@@ -30,7 +30,7 @@ double wrapped(double degrees) {
 
 } // namespace
 
-WheelSpin::WheelSpin(TableCamera& camera) : camera_(camera) {
+BallManager::BallManager(CameraController& camera) : camera_(camera) {
     ball.setBinding([this] {
         const QVector3D at = place_;
         return camera_.project(at.x(), at.y(), at.z());
@@ -42,20 +42,20 @@ WheelSpin::WheelSpin(TableCamera& camera) : camera_(camera) {
     placeBall(0, trackRadius, trackHeight);
 }
 
-double WheelSpin::pocketAngle(int pocket) const {
+double BallManager::pocketAngle(int pocket) const {
     const auto& order = roulette::wheelOrder();
     const auto index = std::find(order.begin(), order.end(), pocket) - order.begin();
     return wrapped(rotor + static_cast<double>(index) * 360 / roulette::pocketCount);
 }
 
-void WheelSpin::placeBall(double angle, double radius, double height) {
+void BallManager::placeBall(double angle, double radius, double height) {
     const double radians = qDegreesToRadians(angle);
     place_ =
         QVector3D(static_cast<float>(centre.x() + radius * std::sin(radians)),
                   static_cast<float>(centre.y() - radius * std::cos(radians)), static_cast<float>(height));
 }
 
-void WheelSpin::StartSpin() {
+void BallManager::StartSpin() {
     settling_.stop();
     angularSpeed_ = launchSpeed;
     ballAngle_ = wrapped(rotor + 180);
@@ -67,7 +67,7 @@ void WheelSpin::StartSpin() {
     running_ = run();
 }
 
-Task<> WheelSpin::run() {
+Task<> BallManager::run() {
     while (turning_) {
         const double seconds = (co_await nextFrame()).count();
         rotor = wrapped(rotor + rotorSpeed * seconds);
@@ -82,13 +82,13 @@ Task<> WheelSpin::run() {
     }
 }
 
-void WheelSpin::FindNumber(int pocket) {
+void BallManager::FindNumber(int pocket) {
     if (!spinning)
         StartSpin();
     settling_ = settle(pocket);
 }
 
-Task<> WheelSpin::settle(int pocket) {
+Task<> BallManager::settle(int pocket) {
     const double from = angularSpeed_;
     co_await tween::value(slowing, QEasingCurve::OutQuad,
                           [this, from](double share) { angularSpeed_ = from + (slowSpeed - from) * share; });
@@ -128,7 +128,7 @@ Task<> WheelSpin::settle(int pocket) {
     emit landed(pocket);
 }
 
-void WheelSpin::reset() {
+void BallManager::reset() {
     turning_ = false;
     running_.stop();
     settling_.stop();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/roulette/TableCamera.h"
+#include "games/roulette/CameraController.h"
 
 #include <QVector3D>
 
@@ -10,7 +10,7 @@
 ///
 /// Angles are in degrees, clockwise from the far side as seen from above; pocket i of `wheelOrder` is
 /// centred at `rotor + i * 360 / 38`.
-class WheelSpin : public Behaviour {
+class BallManager : public Behaviour {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The roulette table makes its own wheel")
@@ -32,7 +32,7 @@ public:
     static constexpr double trackHeight = 30;
     static constexpr double pocketHeight = 14;
 
-    explicit WheelSpin(TableCamera& camera);
+    explicit BallManager(CameraController& camera);
 
     /// The ball is launched on the track; the rotor starts to turn.
     void StartSpin();
@@ -52,7 +52,7 @@ private:
     Task<> settle(int pocket);
     void placeBall(double angle, double radius, double height);
 
-    TableCamera& camera_;
+    CameraController& camera_;
     QProperty<QVector3D> place_;
     double ballAngle_ = 0;
     /// The ball's speed, in steps of 1.5 degrees per 20 ms.

@@ -1,4 +1,4 @@
-#include "games/roulette/TableCamera.h"
+#include "games/roulette/CameraController.h"
 
 #include "engine/Tween.h"
 
@@ -23,7 +23,7 @@ QVector3D mix(QVector3D from, QVector3D to, float share) {
 
 } // namespace
 
-TableCamera::TableCamera() {
+CameraController::CameraController() {
     projection_.setBinding([this] {
         const float share = static_cast<float>(glide.value());
         const QSizeF size = viewSize;
@@ -37,17 +37,17 @@ TableCamera::TableCamera() {
     felt.setBinding([this] { return cloth(); });
 }
 
-QMatrix4x4 TableCamera::viewProjection() const {
+QMatrix4x4 CameraController::viewProjection() const {
     return projection_;
 }
 
-QMatrix4x4 TableCamera::plane(double height) const {
+QMatrix4x4 CameraController::plane(double height) const {
     QMatrix4x4 lifted = felt;
     lifted.translate(0, 0, static_cast<float>(height));
     return lifted;
 }
 
-QMatrix4x4 TableCamera::cloth() const {
+QMatrix4x4 CameraController::cloth() const {
     const QSizeF size = viewSize;
     // Clip space to the view's units, with y downwards.
     QMatrix4x4 screen;
@@ -64,42 +64,42 @@ QMatrix4x4 TableCamera::cloth() const {
     return matrix;
 }
 
-QPointF TableCamera::project(double x, double y, double height) const {
+QPointF CameraController::project(double x, double y, double height) const {
     return projectOn(felt, x, y, height);
 }
 
-double TableCamera::scaleAt(double x, double y, double height) const {
+double CameraController::scaleAt(double x, double y, double height) const {
     return scaleOn(felt, x, y, height);
 }
 
-QPointF TableCamera::projectOn(const QMatrix4x4& cloth, double x, double y, double height) const {
+QPointF CameraController::projectOn(const QMatrix4x4& cloth, double x, double y, double height) const {
     QMatrix4x4 lifted = cloth;
     lifted.translate(0, 0, static_cast<float>(height));
     return lifted.map(QPointF(x, y));
 }
 
-double TableCamera::scaleOn(const QMatrix4x4& cloth, double x, double y, double height) const {
+double CameraController::scaleOn(const QMatrix4x4& cloth, double x, double y, double height) const {
     const QPointF here = projectOn(cloth, x, y, height);
     const QPointF beside = projectOn(cloth, x + 10, y, height);
     return QLineF(here, beside).length() / 10;
 }
 
-QPointF TableCamera::feltPoint(QPointF view) const {
+QPointF CameraController::feltPoint(QPointF view) const {
     bool invertible = false;
     const QTransform toView = felt.value().toTransform();
     const QTransform toFelt = toView.inverted(&invertible);
     return invertible ? toFelt.map(view) : QPointF(-1e6, -1e6);
 }
 
-void TableCamera::GoToTarget() {
+void CameraController::GoToTarget() {
     gliding_ = glideTo(1, 0s);
 }
 
-void TableCamera::GoToOrigin() {
+void CameraController::GoToOrigin() {
     gliding_ = glideTo(0, returnWait);
 }
 
-Task<> TableCamera::glideTo(double to, Seconds wait) {
+Task<> CameraController::glideTo(double to, Seconds wait) {
     co_await delay(wait);
     const double from = glide;
     co_await tween::value(glideTime, QEasingCurve::InOutSine,
