@@ -93,9 +93,13 @@ void Roulette2DManager::onStatus(const QString& snapshot) {
     }
     RouletteData = std::move(*read);
     QStringList past;
-    for (const RouletteLastWinning& entry : RouletteData.last_winning)
+    QVariantList rows;
+    for (const RouletteLastWinning& entry : RouletteData.last_winning) {
         past += entry.winning == "-1" ? "00" : entry.winning;
+        rows.append(QVariantMap{{"text", past.last()}, {"colour", ""}});
+    }
     lastwinningprediction = past;
+    historyRows = rows;
 
     const RouletteGameData& round = RouletteData.game_data.first();
     if (round.status != "1" || round.id == finished_)

@@ -22,6 +22,8 @@ class Roulette2DManager : public Behaviour {
     SHOWN(bool, chipsEnabled)
     /// The last winning numbers, newest first, as the server wrote them but 00 for "-1".
     SHOWN(QStringList, lastwinningprediction)
+    /// The same for the strip: maps of "text" and an empty "colour", since this table shows none.
+    SHOWN(QVariantList, historyRows)
     /// Coins on the felt: maps of the area's "code" and the chip's "value".
     SHOWN(QVariantList, coins)
     /// The wheel: its turn in degrees, how far it has grown to the middle (0 to 1), and the ball's angle.

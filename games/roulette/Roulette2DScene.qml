@@ -32,10 +32,7 @@ Scene {
         objectName: "history"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 20
-        rows: manager.lastwinningprediction.map(text => ({
-                        "text": text,
-                        "colour": ""
-                    }))
+        rows: manager.historyRows
     }
 
     Item {

@@ -6,7 +6,6 @@ Label {
     id: rising
 
     anchors.horizontalCenter: parent.horizontalCenter
-    y: -10
     size: Theme.balanceSize
     weight: Font.ExtraBold
     color: Theme.gold
