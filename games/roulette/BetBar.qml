@@ -19,7 +19,8 @@ Item {
         objectName: "player"
         x: 0
         anchors.verticalCenter: parent.verticalCenter
-        width: 300
+        // Narrow screens keep room for the chips.
+        width: bar.width < 1300 ? 250 : 300
         name: bar.manager.UserNameText
         amount: bar.manager.UserWalletText
         image: bar.manager.UserProfilePic
@@ -80,10 +81,10 @@ Item {
 
         Button {
             objectName: "cancel"
-            width: 132
+            width: bar.width < 1300 ? 116 : 132
             height: 76
             kind: "red"
-            glyph: "close"
+            glyph: bar.width < 1300 ? "" : "close"
             text: "Clear"
             Accessible.name: "Cancel bets"
             onClicked: bar.manager.Cancel_Bet()
@@ -91,10 +92,10 @@ Item {
 
         Button {
             objectName: "repeat"
-            width: 132
+            width: bar.width < 1300 ? 116 : 132
             height: 76
             kind: "green"
-            glyph: "repeat"
+            glyph: bar.width < 1300 ? "" : "repeat"
             text: "Repeat"
             Accessible.name: "Repeat bets"
             onClicked: bar.manager.Place_Previous_Bet()

@@ -3,6 +3,9 @@
 #include "engine/Tween.h"
 
 #include <QEasingCurve>
+#include <QtMath>
+
+#include <cmath>
 
 namespace {
 
@@ -15,6 +18,8 @@ struct Pose {
 constexpr Pose overFelt{{500, 900, 1000}, {500, 0, 165}, 38};
 constexpr Pose overWheel{{-250, 700, 620}, {-250, 0, 30}, 36};
 constexpr Seconds glideTime = 1s;
+/// The poses are framed for 20:9; a narrower screen widens the view so that the same table fits across.
+constexpr double framedAspect = 1600.0 / 720.0;
 constexpr Seconds returnWait = 450ms;
 
 QVector3D mix(QVector3D from, QVector3D to, float share) {
@@ -27,9 +32,13 @@ CameraController::CameraController() {
     projection_.setBinding([this] {
         const float share = static_cast<float>(glide.value());
         const QSizeF size = viewSize;
+        const double aspect = size.width() / size.height();
+        double fieldOfView = overFelt.fieldOfView + (overWheel.fieldOfView - overFelt.fieldOfView) * share;
+        if (aspect < framedAspect)
+            fieldOfView = qRadiansToDegrees(
+                2 * std::atan(std::tan(qDegreesToRadians(fieldOfView) / 2) * framedAspect / aspect));
         QMatrix4x4 camera;
-        camera.perspective(overFelt.fieldOfView + (overWheel.fieldOfView - overFelt.fieldOfView) * share,
-                           static_cast<float>(size.width() / size.height()), 10, 10000);
+        camera.perspective(static_cast<float>(fieldOfView), static_cast<float>(aspect), 10, 10000);
         camera.lookAt(mix(overFelt.eye, overWheel.eye, share), mix(overFelt.target, overWheel.target, share),
                       {0, 1, 0});
         return camera;

@@ -29,9 +29,14 @@ Scene {
     }
 
     WinningStrip {
+        // Between the title and the knobs at the right.
+        readonly property real leftEdge: 380
+        readonly property real room: scene.width - 430 - leftEdge
+
         objectName: "history"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: leftEdge + (room - width) / 2
         y: 20
+        maxWidth: room
         rows: manager.historyRows
     }
 

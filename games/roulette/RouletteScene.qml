@@ -43,9 +43,14 @@ Scene {
     }
 
     WinningStrip {
+        // Between the title and the knobs at the right, which take about 540 units.
+        readonly property real leftEdge: 330
+        readonly property real room: scene.width - 540 - leftEdge
+
         objectName: "history"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: leftEdge + (room - width) / 2
         y: 20
+        maxWidth: room
         rows: manager.historyRows
         onClicked: manager.showhistory()
     }
@@ -91,7 +96,7 @@ Scene {
     BetBar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: scene.safe.width + 2 * Theme.gap
+        width: Math.min(scene.safe.width + 2 * Theme.gap, scene.width - 2 * Theme.panelPadding)
         manager: manager
     }
 

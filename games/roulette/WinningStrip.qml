@@ -7,9 +7,10 @@ Tappable {
     id: strip
 
     property var rows: []
-    readonly property int shown: Math.min(rows.length, 12)
+    property real maxWidth: 644
+    readonly property int shown: Math.max(0, Math.min(rows.length, 12, Math.floor((maxWidth - 20) / 52)))
 
-    width: Math.max(300, shown * 52 + 20)
+    width: Math.min(maxWidth, Math.max(300, shown * 52 + 20))
     height: 64
     text: "Winning numbers"
 

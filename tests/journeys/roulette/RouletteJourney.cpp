@@ -173,11 +173,13 @@ TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
     enter();
     tap("back");
     waitForItem("stay");
+    advance(500ms);
     picture("leave?");
     tap("stay");
     waitUntilGone("stay");
     sandbox.dropSockets("/roulette");
     waitForItem("goHome");
+    advance(500ms);
     picture("connection lost");
     tap("goHome");
     waitForScene("HomePage.trelo");
