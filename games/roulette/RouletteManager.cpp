@@ -170,6 +170,7 @@ Task<> RouletteManager::endOfRound(RouletteGameData round) {
     start(getResult(round.id));
     co_await delay(resetAfterResult);
     canbet = false;
+    ++felt_;
     bets.clearAll();
     pool.ResetStatus();
     showBets();
@@ -286,14 +287,20 @@ void RouletteManager::placeOn(int code) {
         self->lit = QList<int>();
     }(this);
     TotalBetAmount += stake;
-    start(putBet(code, stake, roundId()));
+    start(putBet(code, stake, roundId(), felt_));
 }
 
-Task<> RouletteManager::putBet(int code, int stake, QString round) {
+Task<> RouletteManager::putBet(int code, int stake, QString round, int felt) {
     const auto sent = co_await attempt(APIManager::Instance->Post<RoulettePutBetResponse>(
         RouletteConfig::PlaceBet,
         Configuration::player(
             {{"game_id", round}, {"bet", QString::number(code)}, {"amount", QString::number(stake)}})));
+    if (felt != felt_) {
+        Log::info("RES_Check + A bet of round " + round + " was answered after the round's end");
+        if (sent && sent->code == Success)
+            storeWallet(sent->wallet);
+        co_return;
+    }
     if (!sent || sent->code != Success) {
         if (sent) {
             putbetbool = false;

@@ -154,7 +154,7 @@ private:
     Task<> EnableBets();
     Task<> endOfRound(RouletteGameData round);
     Task<> findNumber(RouletteGameData round);
-    Task<> putBet(int code, int stake, QString round);
+    Task<> putBet(int code, int stake, QString round, int felt);
     Task<> repeatBets(QString round);
     Task<> cancelBets(QString round);
     Task<> getResult(QString round);
@@ -164,5 +164,8 @@ private:
     Task<> loadPicture(QString fileName);
 
     std::unique_ptr<Socket> Manager;
+    /// Counts the felts cleared at rounds' ends: a reply that comes after its round's felt is gone changes
+    /// only the balance.
+    int felt_ = 0;
     Routine banner_, lighting_, blinking_, winHides_, enabling_;
 };

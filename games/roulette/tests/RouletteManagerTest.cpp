@@ -209,6 +209,29 @@ TEST_F(Roulette, TheClosingSnapshotDecidesTheBallAndTheResultAndTheRoundResetsEv
     EXPECT_TRUE(manager.resultText.value().isEmpty());
 }
 
+TEST_F(Roulette, AnAnswerThatComesAfterItsRoundHasEndedTouchesOnlyTheBalance) {
+    open("5");
+    manager.buttonclick("10");
+    manager.tapSpace("high7");
+    manager.tapSpace("high7");
+    sockets.receive("roulette_status", snapshot("5", "1", "7"));
+    clock.advance(17s);
+    open("6");
+    clock.advance(200ms);
+    manager.buttonclick("5");
+    manager.tapSpace("high7");
+    EXPECT_EQ(drawn(7), 5);
+    // The two bets of round 5 are answered now, before the one of round 6.
+    http.reply(placeBet, R"({"message":"Bet Placed","wallet":"990","code":200})");
+    http.reply(placeBet, R"({"message":"Betting is closed","code":402})");
+    EXPECT_EQ(drawn(7), 5);
+    EXPECT_EQ(manager.totalText, "Total: 0");
+    EXPECT_EQ(preferences.text("wallet"), "990.00");
+    http.reply(placeBet, R"({"message":"Bet Placed","wallet":"985","code":200})");
+    EXPECT_EQ(manager.totalText, "Total: 5");
+    EXPECT_EQ(preferences.text("wallet"), "985.00");
+}
+
 TEST_F(Roulette, TheBallRestsInTheServersPocket) {
     for (const char* winning : {"0", "-1", "32", "15"}) {
         open("5");
