@@ -28,9 +28,34 @@ Scene {
         onBackClicked: manager.exitShown ? manager.backtogame() : manager.exit()
 
         WalletPill {
+            id: wallet
+
+            // Bounces once when a win has refreshed it.
+            property int pulses: manager.walletPulses
+
             objectName: "wallet"
             anchors.verticalCenter: parent.verticalCenter
             text: manager.UserWalletText
+            onPulsesChanged: refresh.restart()
+
+            SequentialAnimation {
+                id: refresh
+
+                NumberAnimation {
+                    target: wallet
+                    property: "scale"
+                    to: 1.12
+                    duration: Theme.quick
+                    easing.type: Easing.OutQuad
+                }
+                NumberAnimation {
+                    target: wallet
+                    property: "scale"
+                    to: 1
+                    duration: Theme.smooth
+                    easing.type: Easing.OutBack
+                }
+            }
         }
 
         RoundButton {
