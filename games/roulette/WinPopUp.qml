@@ -22,6 +22,7 @@ Item {
     Picture {
         anchors.centerIn: parent
         name: "Roulette/win-burst"
+        scale: 1.8
 
         RotationAnimation on rotation  {
             running: win.visible

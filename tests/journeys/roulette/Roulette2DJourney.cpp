@@ -38,7 +38,7 @@ TEST_F(Roulette2D, AWonRoundPaysAndALostOneSaysSo) {
     picture("wheel turning");
     advance(4.5s);
     picture("ball in the pocket");
-    advance(3s);
+    advance(2.7s);
     picture("winning areas");
     // 100 on 17 pays 3600, and 10 on black is lost.
     EXPECT_EQ(waitForToast("congratulation!! You Won "), "congratulation!! You Won 3600");

@@ -87,6 +87,10 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
         EXPECT_EQ(waitForToast("congratulation!! You Won "),
                   "congratulation!! You Won " + QString(shown == "3" ? "38" : "36"));
         waitForItem("winPopUp");
+        if (shown == "00") {
+            advance(600ms);
+            picture("won on 00");
+        }
         waitFor("the total back at 0", [&] { return textOf("total") == "Total: 0"; });
         waitForOpenRound();
         EXPECT_FALSE(shows("result"));
@@ -97,6 +101,10 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
     // Four rounds of 2 staked, 36 back on each pocket and 2 more on red 3.
     EXPECT_EQ(sandbox.wallet(player), "1138.00");
     picture("history");
+    tap("history");
+    waitForItem("historyPanel");
+    advance(500ms);
+    picture("history panel");
 }
 
 TEST_F(Roulette, CancelTakesTheBetsBackAndTheNextBetStartsAfresh) {
