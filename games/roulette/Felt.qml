@@ -19,7 +19,7 @@ TablePlane {
 
         Rectangle {
             required property var modelData
-            readonly property bool winning: felt.manager.blinking === modelData.pocket && felt.manager.blinkOn
+            readonly property bool winning: felt.manager.winSequence.blinking === modelData.pocket && felt.manager.winSequence.blinkOn
             readonly property bool lit: felt.manager.lit.includes(modelData.pocket)
 
             objectName: "high" + modelData.text

@@ -2,6 +2,8 @@
 
 #include "games/roulette/BetSpaces.h"
 
+#include <QVariantMap>
+
 namespace felt {
 
 namespace {
@@ -85,6 +87,37 @@ std::optional<int> spaceAt(QPointF point) {
         if (space.code > 36 && zoneOf(space.code).contains(point))
             return space.code;
     return std::nullopt;
+}
+
+QVariantList zones() {
+    QVariantList zones;
+    for (const roulette::SpaceRule& space : roulette::spaces()) {
+        const QRectF zone = zoneOf(space.code);
+        const bool small = space.type == roulette::BetType::Split ||
+                           space.type == roulette::BetType::Corner || space.type == roulette::BetType::Street;
+        zones.append(QVariantMap{{"code", space.code},
+                                 {"name", space.name},
+                                 {"x", zone.x()},
+                                 {"y", zone.y()},
+                                 {"width", zone.width()},
+                                 {"height", zone.height()},
+                                 {"small", small}});
+    }
+    return zones;
+}
+
+QVariantList cells() {
+    QVariantList cells;
+    for (int pocket = 0; pocket <= roulette::doubleZero; ++pocket) {
+        const QRectF cell = cellOf(pocket);
+        cells.append(QVariantMap{{"pocket", pocket},
+                                 {"text", roulette::pocketText(pocket)},
+                                 {"x", cell.x()},
+                                 {"y", cell.y()},
+                                 {"width", cell.width()},
+                                 {"height", cell.height()}});
+    }
+    return cells;
 }
 
 } // namespace felt

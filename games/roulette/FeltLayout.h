@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QVariantList>
 
 #include <optional>
 
@@ -32,5 +33,11 @@ QRectF zoneOf(int code);
 QPointF chipPlace(int code);
 /// The space under a point of the felt; nothing off the felt.
 std::optional<int> spaceAt(QPointF point);
+
+/// For the felt's QML: every space's zone as a map of "code", "name", "x", "y", "width", "height" and
+/// whether it is "small" (a split, street or corner), and every pocket's box as "pocket", "text" and its
+/// place.
+QVariantList zones();
+QVariantList cells();
 
 } // namespace felt

@@ -20,17 +20,7 @@ constexpr Seconds resultAfter = 16s;
 constexpr Seconds resetAfterResult = 1s;
 constexpr Seconds ballAfter = 5s;
 constexpr Seconds litTime = 900ms;
-constexpr Seconds winShownTime = 4s;
 constexpr Seconds gatherTime = 1500ms;
-
-QString colourOf(const QString& text) {
-    if (text == "00" || text == "0")
-        return "green";
-    const auto number = parseInt(text);
-    if (!number || *number < 1 || *number > 36)
-        return "";
-    return roulette::isRed(*number) ? "red" : "black";
-}
 
 } // namespace
 
@@ -86,11 +76,7 @@ void RouletteManager::onTimer(const QString& seconds) {
 }
 
 void RouletteManager::openRound() {
-    resultText = QString();
-    resultColour = QString();
-    winText = QString();
-    blinking_.stop();
-    blinking = -2;
+    winSequence.clear();
     wheel.reset();
     enabling_ = EnableBets();
     gamestart = true;
@@ -102,7 +88,7 @@ void RouletteManager::openRound() {
 }
 
 Task<> RouletteManager::EnableBets() {
-    winShown = false;
+    winSequence.hideWin();
     co_await delay(100ms);
     BetsEnabled = true;
 }
@@ -127,7 +113,7 @@ void RouletteManager::onStatus(const QString& snapshot) {
     RouletteData = std::move(*read);
     if (!show_history) {
         show_history = true;
-        ShowHistoryPrediction();
+        winSequence.ShowHistoryPrediction(RouletteData.last_winning);
     }
     if (gamestart && roundStatus() == "1")
         closeRound(RouletteData.game_data.first());
@@ -181,7 +167,7 @@ Task<> RouletteManager::endOfRound(RouletteGameData round) {
     GameEnded = false;
     placed_previous_bet = false;
     collecting = QList<int>();
-    blinking = -2;
+    winSequence.stopHighlight();
     phase = Phase::Waiting;
     start(refreshWallet());
     // The closed round is silent, so its last snapshot may not list the pocket just shown yet: the history
@@ -190,34 +176,11 @@ Task<> RouletteManager::endOfRound(RouletteGameData round) {
 }
 
 QVariantList RouletteManager::spaceZones() {
-    QVariantList zones;
-    for (const roulette::SpaceRule& space : roulette::spaces()) {
-        const QRectF zone = felt::zoneOf(space.code);
-        const bool small = space.type == roulette::BetType::Split ||
-                           space.type == roulette::BetType::Corner || space.type == roulette::BetType::Street;
-        zones.append(QVariantMap{{"code", space.code},
-                                 {"name", space.name},
-                                 {"x", zone.x()},
-                                 {"y", zone.y()},
-                                 {"width", zone.width()},
-                                 {"height", zone.height()},
-                                 {"small", small}});
-    }
-    return zones;
+    return felt::zones();
 }
 
 QVariantList RouletteManager::numberCells() {
-    QVariantList cells;
-    for (int pocket = 0; pocket <= roulette::doubleZero; ++pocket) {
-        const QRectF cell = felt::cellOf(pocket);
-        cells.append(QVariantMap{{"pocket", pocket},
-                                 {"text", roulette::pocketText(pocket)},
-                                 {"x", cell.x()},
-                                 {"y", cell.y()},
-                                 {"width", cell.width()},
-                                 {"height", cell.height()}});
-    }
-    return cells;
+    return felt::cells();
 }
 
 void RouletteManager::buttonclick(const QString& value) {
@@ -403,17 +366,10 @@ Task<> RouletteManager::getResult(QString round) {
     if (result.code == RouletteConfig::won ||
         (result.code == RouletteConfig::settled && result.win_amount > 0)) {
         AudioManager::Instance->PlayWinSound();
-        winAmount = floatText(result.win_amount);
-        winText = winAmount.value();
-        winShown = true;
-        walletPulses = walletPulses + 1;
+        winSequence.showWin(result.win_amount);
         CommonUtil::ShowToast("congratulation!! You Won " + floatText(result.win_amount));
-        winHides_ = [](RouletteManager* self) -> Task<> {
-            co_await delay(winShownTime);
-            self->winShown = false;
-        }(this);
     } else if (result.code == RouletteConfig::settled) {
-        winText = "-" + QString::number(total_bet);
+        winSequence.showLoss(total_bet);
         AudioManager::Instance->PlayLoseSound();
         CommonUtil::ShowToast("Better Luck Next Time, You Lost " + floatText(result.diff_amount));
     } else if (result.code != RouletteConfig::noBet) {
@@ -463,23 +419,6 @@ void RouletteManager::showTotal() {
     totalText = "Total: " + QString::number(total_bet);
 }
 
-void RouletteManager::ShowHistoryPrediction() {
-    QVariantList rows;
-    for (const RouletteLastWinning& past : RouletteData.last_winning) {
-        const QString text = past.winning == "-1" ? "00" : past.winning;
-        rows.append(QVariantMap{{"text", text}, {"colour", colourOf(text)}});
-    }
-    historyRows = rows;
-}
-
-void RouletteManager::showhistory() {
-    if (historyRows.value().isEmpty()) {
-        Toasts::Instance->show("Please play atleast 1 round to view winning history", 1500ms);
-        return;
-    }
-    historyShown = true;
-}
-
 void RouletteManager::SetResult(int pocket) {
     // Each space is settled for the pocket: the stakes that won are gathered in, the others cleared.
     QList<int> won;
@@ -496,15 +435,7 @@ void RouletteManager::SetResult(int pocket) {
 void RouletteManager::ShowResult(int pocket) {
     pool.ResetStatus();
     camera.GoToOrigin();
-    const QString text = roulette::pocketText(pocket);
-    resultText = text;
-    resultColour = colourOf(text) == "black" ? "white" : colourOf(text);
-    QVariantList rows = historyRows;
-    rows.prepend(QVariantMap{{"text", text}, {"colour", colourOf(text)}});
-    while (rows.size() > 15)
-        rows.removeLast();
-    historyRows = rows;
-    winninghighlight(pocket);
+    winSequence.ShowResult(pocket);
 }
 
 Task<> RouletteManager::CollectChips(QList<int> codes) {
@@ -513,22 +444,6 @@ Task<> RouletteManager::CollectChips(QList<int> codes) {
         bets.clear(code);
     collecting = QList<int>();
     showBets();
-}
-
-void RouletteManager::winninghighlight(int pocket) {
-    blinking_ = blink(pocket);
-}
-
-Task<> RouletteManager::blink(int pocket) {
-    AudioManager::Instance->PlayHighlightWinSound();
-    co_await delay(1s);
-    blinking = pocket;
-    for (int flash = 0; flash < 3; ++flash) {
-        blinkOn = true;
-        co_await delay(500ms);
-        blinkOn = false;
-        co_await delay(500ms);
-    }
 }
 
 void RouletteManager::exit() {
@@ -557,9 +472,8 @@ void RouletteManager::CALL_Leave_table() {
     stopRoutines();
     banner_.stop();
     lighting_.stop();
-    blinking_.stop();
-    winHides_.stop();
     enabling_.stop();
+    winSequence.stopRoutines();
     wheel.reset();
     SceneLoader::Instance->LoadDynamicScene(SceneKeys::home);
 }

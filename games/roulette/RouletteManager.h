@@ -5,6 +5,7 @@
 #include "games/roulette/BetPool.h"
 #include "games/roulette/FeltBets.h"
 #include "games/roulette/RouletteRecords.h"
+#include "games/roulette/WinSequence.h"
 
 #include <QImage>
 
@@ -36,9 +37,6 @@ public:
     SHOWN(QString, betamount, "1")
     /// The chip values that the balance covers.
     SHOWN(QList<int>, affordable)
-    /// The last winning numbers, newest first: maps of "text" and "colour" ("red", "black", "green").
-    SHOWN(QVariantList, historyRows)
-    SHOWN(bool, historyShown)
     SHOWN(bool, exitShown)
     SHOWN(bool, settingsShown)
     SHOWN(bool, reconnectShown)
@@ -51,24 +49,14 @@ public:
     SHOWN(QList<int>, collecting)
     /// The pockets that the tapped space covers, lit for a moment.
     SHOWN(QList<int>, lit)
-    /// The winning pocket's box blinks; -2 when none.
-    SHOWN(int, blinking, -2)
-    SHOWN(bool, blinkOn)
-    SHOWN(QString, resultText)
-    SHOWN(QString, resultColour)
-    /// The win pop-up with the server's amount.
-    SHOWN(bool, winShown)
-    SHOWN(QString, winAmount)
-    /// The round's outcome under the balance: the win, or "-" and the stakes lost.
-    SHOWN(QString, winText)
-    /// Counts the limit plate's flashes, and the wallet's refreshes after a win.
+    /// Counts the limit plate's flashes.
     SHOWN(int, limitFlashes)
-    SHOWN(int, walletPulses)
     /// Bets may be drawn: from the start until a spin, and again once the next round opens.
     SHOWN(bool, BetsEnabled, true)
 
     PART(CameraController, camera)
     PART(BallManager, wheel, camera)
+    PART(WinSequence, winSequence)
 
     RouletteManager();
     ~RouletteManager() override;
@@ -98,8 +86,6 @@ public:
     Q_INVOKABLE void tapSpace(const QString& name);
     Q_INVOKABLE void Place_Previous_Bet();
     Q_INVOKABLE void Cancel_Bet();
-    Q_INVOKABLE void showhistory();
-    Q_INVOKABLE void hidehistory() { historyShown = false; }
     Q_INVOKABLE void exit();
     Q_INVOKABLE void backtogame();
     Q_INVOKABLE void OpenSetting();
@@ -138,7 +124,6 @@ private:
     void openRound();
     void closeRound(RouletteGameData round);
     void placeOn(int code);
-    void ShowHistoryPrediction();
     void FindLastInteractableButton();
     void showBets();
     void showTotal();
@@ -146,7 +131,6 @@ private:
     void OnButtonRoll(RouletteGameData round);
     void SetResult(int pocket);
     void ShowResult(int pocket);
-    void winninghighlight(int pocket);
     QString roundStatus() const;
     QString roundId() const;
 
@@ -159,7 +143,6 @@ private:
     Task<> cancelBets(QString round);
     Task<> getResult(QString round);
     Task<> refreshWallet();
-    Task<> blink(int pocket);
     Task<> CollectChips(QList<int> codes);
     Task<> loadPicture(QString fileName);
 
@@ -167,5 +150,5 @@ private:
     /// Counts the felts cleared at rounds' ends: a reply that comes after its round's felt is gone changes
     /// only the balance.
     int felt_ = 0;
-    Routine banner_, lighting_, blinking_, winHides_, enabling_;
+    Routine banner_, lighting_, enabling_;
 };

@@ -31,7 +31,7 @@ Scene {
             id: wallet
 
             // Bounces once when a win has refreshed it.
-            property int pulses: manager.walletPulses
+            property int pulses: manager.winSequence.walletPulses
 
             objectName: "wallet"
             anchors.verticalCenter: parent.verticalCenter
@@ -76,8 +76,8 @@ Scene {
         x: leftEdge + (room - width) / 2
         y: 20
         maxWidth: room
-        rows: manager.historyRows
-        onClicked: manager.showhistory()
+        rows: manager.winSequence.historyRows
+        onClicked: manager.winSequence.showhistory()
     }
 
     TimerRing {
@@ -106,8 +106,8 @@ Scene {
         objectName: "result"
         x: limits.x + (limits.width - width) / 2
         y: limits.y + limits.height + Theme.gap
-        text: manager.resultText
-        colour: manager.resultColour
+        text: manager.winSequence.resultText
+        colour: manager.winSequence.resultColour
     }
 
     Banner {
@@ -127,8 +127,8 @@ Scene {
 
     WinPopUp {
         objectName: "winPopUp"
-        shown: manager.winShown
-        amount: manager.winAmount
+        shown: manager.winSequence.winShown
+        amount: manager.winSequence.winAmount
     }
 
     PopUp {
@@ -206,15 +206,15 @@ Scene {
         objectName: "historyPanel"
         title: "Winning numbers"
         panelWidth: 760
-        shown: manager.historyShown
-        onCloseRequested: manager.hidehistory()
+        shown: manager.winSequence.historyShown
+        onCloseRequested: manager.winSequence.hidehistory()
 
         Flow {
             width: parent.width
             spacing: Theme.tightGap
 
             Repeater {
-                model: manager.historyRows
+                model: manager.winSequence.historyRows
 
                 PocketPill {
                     required property var modelData

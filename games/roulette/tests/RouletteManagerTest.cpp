@@ -188,9 +188,9 @@ TEST_F(Roulette, TheClosingSnapshotDecidesTheBallAndTheResultAndTheRoundResetsEv
 
     clock.advance(15.9s);
     EXPECT_TRUE(manager.wheel.ballLow);
-    EXPECT_EQ(manager.resultText, "00");
-    EXPECT_EQ(manager.resultColour, "green");
-    EXPECT_EQ(manager.historyRows.value().first().toMap()["text"], "00");
+    EXPECT_EQ(manager.winSequence.resultText, "00");
+    EXPECT_EQ(manager.winSequence.resultColour, "green");
+    EXPECT_EQ(manager.winSequence.historyRows.value().first().toMap()["text"], "00");
     EXPECT_TRUE(http.sent(getResult).isEmpty());
     clock.advance(0.1s);
     ASSERT_EQ(http.sent(getResult).size(), 1);
@@ -206,7 +206,7 @@ TEST_F(Roulette, TheClosingSnapshotDecidesTheBallAndTheResultAndTheRoundResetsEv
 
     sockets.receive("roulette_timer", "20");
     EXPECT_EQ(manager.phase, Phase::Open);
-    EXPECT_TRUE(manager.resultText.value().isEmpty());
+    EXPECT_TRUE(manager.winSequence.resultText.value().isEmpty());
 }
 
 TEST_F(Roulette, AnAnswerThatComesAfterItsRoundHasEndedTouchesOnlyTheBalance) {
@@ -238,7 +238,7 @@ TEST_F(Roulette, TheBallRestsInTheServersPocket) {
         sockets.receive("roulette_status", snapshot("5", "1", winning));
         clock.advance(15s);
         const int pocket = *roulette::pocketOf(winning);
-        EXPECT_EQ(manager.resultText, roulette::pocketText(pocket)) << winning;
+        EXPECT_EQ(manager.winSequence.resultText, roulette::pocketText(pocket)) << winning;
         EXPECT_FALSE(manager.wheel.spinning);
         // The ball lies on the pocket's centre line, seen from above the wheel.
         const double radians = qDegreesToRadians(manager.wheel.pocketAngle(pocket));
@@ -274,12 +274,12 @@ TEST_F(Roulette, TheServersVerdictIsShownAsItSaysAndTheTotalGoesBackToZero) {
         clock.advance(16s);
         http.reply(getResult, verdict.reply);
         EXPECT_EQ(toasts.filter("You").value(0), verdict.toast) << verdict.reply.constData();
-        EXPECT_EQ(manager.winText, verdict.winText);
-        EXPECT_EQ(manager.winShown,
+        EXPECT_EQ(manager.winSequence.winText, verdict.winText);
+        EXPECT_EQ(manager.winSequence.winShown,
                   verdict.reply.contains("congratulation") || verdict.toast.startsWith("congratulation"));
         EXPECT_EQ(manager.totalText, "Total: 0");
         clock.advance(5s);
-        EXPECT_FALSE(manager.winShown);
+        EXPECT_FALSE(manager.winSequence.winShown);
     }
 }
 
@@ -312,18 +312,18 @@ TEST_F(Roulette, NonsenseFromTheTableIsSkippedAndTheHistoryIsColoured) {
     sockets.receive("roulette_status", R"({"game_data":[],"code":200})");
     EXPECT_TRUE(log.has("Skipped a roulette snapshot that is no JSON object"));
     EXPECT_TRUE(log.has("Skipped a roulette snapshot without a round"));
-    manager.showhistory();
+    manager.winSequence.showhistory();
     EXPECT_EQ(toasts.last(), "Please play atleast 1 round to view winning history");
 
     sockets.receive("roulette_status", snapshot("5", "1", "3", {"-1", "0", "3", "8"}));
     QStringList shown;
-    for (const QVariant& row : manager.historyRows.value())
+    for (const QVariant& row : manager.winSequence.historyRows.value())
         shown += row.toMap()["text"].toString() + ":" + row.toMap()["colour"].toString();
     EXPECT_THAT(shown, ElementsAre("00:green", "0:green", "3:red", "8:black"));
     // The round had not been opened here, so its close spins nothing.
     EXPECT_EQ(manager.phase, Phase::Waiting);
-    manager.showhistory();
-    EXPECT_TRUE(manager.historyShown);
+    manager.winSequence.showhistory();
+    EXPECT_TRUE(manager.winSequence.historyShown);
 }
 
 TEST_F(Roulette, TheCameraPicksTheSpaceUnderATap) {
