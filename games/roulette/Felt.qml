@@ -29,7 +29,7 @@ TablePlane {
             height: modelData.height - 8
             radius: Theme.cardRadius
             visible: lit || winning
-            color: winning ? "#66FFCF4D" : "#40FFF0B3"
+            color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, winning ? 0.4 : 0.25)
             border.color: Theme.gold
             border.width: winning ? 6 : Theme.selectedBorder
         }
@@ -48,7 +48,7 @@ TablePlane {
             width: 10
             height: 10
             radius: 5
-            color: "#59FFF0B3"
+            color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.35)
         }
     }
 

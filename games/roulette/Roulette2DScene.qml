@@ -95,7 +95,7 @@ Scene {
                         anchors.margins: 4
                         radius: Theme.cardRadius
                         visible: area.down || area.winning
-                        color: area.winning ? "#66FFCF4D" : "#33FFFFFF"
+                        color: area.winning ? Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.4) : Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.2)
                         border.color: Theme.gold
                         border.width: area.winning ? 6 : Theme.border
                     }
