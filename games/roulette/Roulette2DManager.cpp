@@ -205,12 +205,20 @@ Task<> Roulette2DManager::getResult(QString round) {
 }
 
 void Roulette2DManager::ClickOnExitGame() {
+    leave(SceneKeys::home);
+}
+
+void Roulette2DManager::changeRoom() {
+    leave("Roulette.trelo");
+}
+
+void Roulette2DManager::leave(const QString& scene) {
     if (Manager)
         Manager->close();
     stopRoutines();
     banner_.stop();
     winner_.stop();
-    SceneLoader::Instance->LoadDynamicScene(SceneKeys::home);
+    SceneLoader::Instance->LoadDynamicScene(scene);
 }
 
 void Roulette2DManager::OnMusicToggleChanged(bool on) {

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void SelectCoin(int value);
     Q_INVOKABLE void PlceBet(const QString& bet);
     Q_INVOKABLE void ClickOnExitGame();
+    /// Leaves for the 3D table, which plays the same rounds.
+    Q_INVOKABLE void changeRoom();
     Q_INVOKABLE void OnMusicToggleChanged(bool on);
     Q_INVOKABLE void OnSoundToggleChanged(bool on);
 
@@ -61,6 +63,7 @@ public:
     bool show = false;
 
 private:
+    void leave(const QString& scene);
     void onTimer(const QString& seconds);
     void onStatus(const QString& snapshot);
     Task<> banner(QString text, bool opensChips);

@@ -21,6 +21,16 @@ Scene {
         title: "Roulette 2D"
         onBackClicked: manager.ClickOnExitGame()
 
+        Button {
+            objectName: "room3D"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            height: Theme.target
+            kind: "indigo"
+            text: "3D table"
+            onClicked: manager.changeRoom()
+        }
+
         WalletPill {
             objectName: "wallet"
             anchors.verticalCenter: parent.verticalCenter
@@ -31,7 +41,7 @@ Scene {
     WinningStrip {
         // Between the title and the knobs at the right.
         readonly property real leftEdge: 380
-        readonly property real room: scene.width - 430 - leftEdge
+        readonly property real room: scene.width - 600 - leftEdge
 
         objectName: "history"
         x: leftEdge + (room - width) / 2

@@ -466,7 +466,15 @@ void RouletteManager::CloseSetting() {
     canbet = phase == Phase::Open && !exitShown;
 }
 
+void RouletteManager::changeRoom() {
+    CALL_Leave_table("Roulette2D.trelo");
+}
+
 void RouletteManager::CALL_Leave_table() {
+    CALL_Leave_table(SceneKeys::home);
+}
+
+void RouletteManager::CALL_Leave_table(const QString& scene) {
     if (Manager)
         Manager->close();
     stopRoutines();
@@ -475,7 +483,7 @@ void RouletteManager::CALL_Leave_table() {
     enabling_.stop();
     winSequence.stopRoutines();
     wheel.reset();
-    SceneLoader::Instance->LoadDynamicScene(SceneKeys::home);
+    SceneLoader::Instance->LoadDynamicScene(scene);
 }
 
 void RouletteManager::OnMusicToggleChanged(bool on) {

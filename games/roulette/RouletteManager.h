@@ -91,6 +91,8 @@ public:
     Q_INVOKABLE void OpenSetting();
     Q_INVOKABLE void CloseSetting();
     Q_INVOKABLE void CALL_Leave_table();
+    /// Leaves for the 2D table, which plays the same rounds.
+    Q_INVOKABLE void changeRoom();
     Q_INVOKABLE void OnMusicToggleChanged(bool on);
     Q_INVOKABLE void OnSoundToggleChanged(bool on);
 
@@ -118,6 +120,7 @@ signals:
 
 private:
     void OnConnected();
+    void CALL_Leave_table(const QString& scene);
     void OnDisconnected();
     void onTimer(const QString& seconds);
     void onStatus(const QString& snapshot);

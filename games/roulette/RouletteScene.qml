@@ -176,7 +176,7 @@ Scene {
     PopUp {
         objectName: "settingsPanel"
         title: "Settings"
-        panelWidth: 560
+        panelWidth: 620
         shown: manager.settingsShown
         onCloseRequested: manager.CloseSetting()
 
@@ -184,20 +184,61 @@ Scene {
             width: parent.width
             spacing: Theme.gap
 
-            Toggle {
-                objectName: "soundSwitch"
+            Tabs {
+                id: settingsTabs
+
+                objectName: "settingsTab"
                 width: parent.width
-                text: "Sound"
-                checked: AudioManager.soundOn
-                onToggled: manager.OnSoundToggleChanged(checked)
+                model: ["Sound", "Table"]
+                onActivated: index => currentIndex = index
             }
 
-            Toggle {
-                objectName: "musicSwitch"
+            Column {
                 width: parent.width
-                text: "Music"
-                checked: AudioManager.musicOn
-                onToggled: manager.OnMusicToggleChanged(checked)
+                spacing: Theme.gap
+                visible: settingsTabs.currentIndex === 0
+
+                Toggle {
+                    objectName: "soundSwitch"
+                    width: parent.width
+                    text: "Sound"
+                    checked: AudioManager.soundOn
+                    onToggled: manager.OnSoundToggleChanged(checked)
+                }
+
+                Toggle {
+                    objectName: "musicSwitch"
+                    width: parent.width
+                    text: "Music"
+                    checked: AudioManager.musicOn
+                    onToggled: manager.OnMusicToggleChanged(checked)
+                }
+            }
+
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+                visible: settingsTabs.currentIndex === 1
+
+                Button {
+                    objectName: "room2D"
+                    width: parent.width
+                    kind: "indigo"
+                    text: "Play the 2D table"
+                    onClicked: manager.changeRoom()
+                }
+
+                Caption {
+                    objectName: "frameTime"
+                    text: "Frame " + frames.text
+                    visible: frames.text !== ""
+                }
+
+                FPSDisplay {
+                    id: frames
+
+                    running: manager.settingsShown && settingsTabs.currentIndex === 1
+                }
             }
         }
     }

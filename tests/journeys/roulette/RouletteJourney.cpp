@@ -193,4 +193,29 @@ TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
     waitForScene("HomePage.trelo");
 }
 
+TEST_F(Roulette, SettingsTurnTheSoundOffAndLeadToThe2DTableAndBack) {
+    enter();
+    tap("settings");
+    waitForItem("soundSwitch");
+    advance(500ms);
+    picture("settings");
+    tap("soundSwitch");
+    EXPECT_EQ(Preferences::Instance->text("sound"), "");
+    // Bets wait while the panel is open.
+    tapSpace("red");
+    EXPECT_TRUE(sandbox.calls("api/Roulette/place_bet").isEmpty());
+    tap("settingsTab1");
+    waitForItem("frameTime");
+    picture("table settings");
+
+    tap("room2D");
+    waitForScene("Roulette2D.trelo");
+    waitFor("one table open", [&] { return sandbox.openSockets("/roulette") == 1; });
+    tap("room3D");
+    waitForScene("Roulette.trelo");
+    waitForOpenRound();
+    tapSpace("red");
+    EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 1);
+}
+
 } // namespace
