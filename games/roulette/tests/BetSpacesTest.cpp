@@ -116,6 +116,42 @@ TEST(RouletteFelt, EverySpaceIsHitWhereItsChipStandsAndLargeEnoughForAFinger) {
     EXPECT_EQ(felt::spaceAt({felt::width + 1, 10}), std::nullopt);
 }
 
+TEST(RouletteSpaces, EverySplitStreetAndCornerJoinsNumbersThatTouchOnTheFelt) {
+    QMap<BetType, int> kinds;
+    for (const SpaceRule& space : spaces()) {
+        ++kinds[space.type];
+        QRectF united;
+        for (const int number : space.numbers)
+            united = united.united(felt::cellOf(number));
+        switch (space.type) {
+        case BetType::Split: {
+            // Two boxes that share a whole side.
+            const QRectF first = felt::cellOf(space.numbers.first());
+            const QRectF second = felt::cellOf(space.numbers.last());
+            const QRectF touching = first.adjusted(-1, -1, 1, 1).intersected(second);
+            EXPECT_TRUE(touching.width() <= 1 || touching.height() <= 1) << space.name;
+            EXPECT_GE(std::max(touching.width(), touching.height()), felt::cellWidth - 1) << space.name;
+            break;
+        }
+        case BetType::Corner:
+            EXPECT_EQ(united.size(), QSizeF(2 * felt::cellWidth, 2 * felt::cellDepth)) << space.name;
+            break;
+        case BetType::Street:
+            // 0 and two numbers beside it, one above the other.
+            EXPECT_EQ(space.numbers.first(), 0);
+            EXPECT_EQ(space.numbers[2] - space.numbers[1], 1);
+            break;
+        default: break;
+        }
+    }
+    EXPECT_EQ(kinds[BetType::Straight], 38);
+    EXPECT_EQ(kinds[BetType::Split], 60);
+    EXPECT_EQ(kinds[BetType::Street], 2);
+    EXPECT_EQ(kinds[BetType::Corner], 22);
+    EXPECT_EQ(kinds[BetType::Dozen], 3);
+    EXPECT_EQ(kinds[BetType::Row], 3);
+}
+
 TEST(RouletteFelt, ZeroBordersOneTwoAndThreeAndDoubleZeroStandsApart) {
     const QRectF zero = felt::cellOf(0);
     for (const int number : {1, 2, 3})
