@@ -101,6 +101,7 @@ Item {
             id: chip
 
             required property var modelData
+            readonly property bool gathering: view.manager.collecting.includes(modelData.code)
 
             objectName: "chip_" + modelData.code + "_" + modelData.index
             Accessible.role: Accessible.Graphic
@@ -117,8 +118,23 @@ Item {
 
                     Picture {
                         x: chip.modelData.x - 30
-                        y: chip.modelData.y - 30
+                        // Stakes that won slide towards the player and fade as they are gathered in.
+                        y: chip.modelData.y - 30 + (chip.gathering ? 260 : 0)
+                        opacity: chip.gathering ? 0 : 1
                         name: parent.index === 2 ? "Roulette/table-chip-" + chip.modelData.value : "Roulette/edge-" + chip.modelData.value
+
+                        Behavior on y  {
+                            NumberAnimation {
+                                duration: 1400
+                                easing.type: Easing.InQuad
+                            }
+                        }
+                        Behavior on opacity  {
+                            NumberAnimation {
+                                duration: 1400
+                                easing.type: Easing.InQuad
+                            }
+                        }
                     }
                 }
             }
