@@ -84,7 +84,7 @@ void RouletteManager::openRound() {
     phase = Phase::Open;
     timeshow = true;
     AudioManager::Instance->PlayPlaceBetSound();
-    banner_ = banner("PLACE BET", true);
+    banner_ = banner("PLACE BET");
 }
 
 Task<> RouletteManager::EnableBets() {
@@ -93,7 +93,7 @@ Task<> RouletteManager::EnableBets() {
     BetsEnabled = true;
 }
 
-Task<> RouletteManager::banner(QString text, bool /*opens*/) {
+Task<> RouletteManager::banner(QString text) {
     bannerText = text;
     bannerShown = true;
     co_await delay(bannerTime);
@@ -151,7 +151,7 @@ Task<> RouletteManager::findNumber(RouletteGameData round) {
 
 Task<> RouletteManager::endOfRound(RouletteGameData round) {
     AudioManager::Instance->PlayStopBetSound();
-    banner_ = banner("STOP BET", false);
+    banner_ = banner("STOP BET");
     co_await delay(resultAfter);
     start(getResult(round.id));
     co_await delay(resetAfterResult);

@@ -3,6 +3,7 @@
 #include "engine/net/Socket.h"
 #include "games/roulette/BallManager.h"
 #include "games/roulette/BetPool.h"
+#include "games/roulette/BetSpaces.h"
 #include "games/roulette/FeltBets.h"
 #include "games/roulette/RouletteRecords.h"
 #include "games/roulette/WinSequence.h"
@@ -64,7 +65,7 @@ public:
     void Start() override;
 
     static constexpr int limitMin = 1;
-    static constexpr int limitMax = 3000;
+    static constexpr int limitMax = roulette::spaceLimit;
     Q_PROPERTY(int limitLow READ limitLow CONSTANT)
     Q_PROPERTY(int limitHigh READ limitHigh CONSTANT)
     int limitLow() const { return limitMin; }
@@ -137,7 +138,7 @@ private:
     QString roundStatus() const;
     QString roundId() const;
 
-    Task<> banner(QString text, bool opens);
+    Task<> banner(QString text);
     Task<> EnableBets();
     Task<> endOfRound(RouletteGameData round);
     Task<> findNumber(RouletteGameData round);
