@@ -55,15 +55,8 @@ Item {
         }
     }
 
-    Picture {
-        objectName: "ball"
-        readonly property real angle: wheel.manager.ballAngle * Math.PI / 180
-        readonly property real radius: 124 * wheel.size / 560
-
-        visible: wheel.manager.ballShown
-        x: wheel.width / 2 + radius * Math.sin(angle) - width / 2
-        y: wheel.height / 2 - radius * Math.cos(angle) - height / 2
-        scale: wheel.size / 560
-        name: "Roulette/ball"
+    RotateBall {
+        manager: wheel.manager
+        across: wheel.size
     }
 }
