@@ -218,4 +218,19 @@ TEST_F(Roulette, SettingsTurnTheSoundOffAndLeadToThe2DTableAndBack) {
     EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 1);
 }
 
+TEST_F(Roulette, EachTableOpensFromItsLobbyTile) {
+    enterLobby();
+    tap("tileRoulette");
+    waitForToast("Download Successfully...");
+    tap("tileRoulette");
+    waitForScene("Roulette.trelo");
+    waitForItem("rouletteScene");
+    open("HomePage.trelo");
+
+    // Both tables share one pack, which is on the phone by now.
+    tap("tileRoulette2D");
+    waitForScene("Roulette2D.trelo");
+    waitForItem("roulette2DScene");
+}
+
 } // namespace
