@@ -69,7 +69,7 @@ TEST_F(Roulette, OpensTheRoomWithoutEmittingAndTheCountdownOpensTheRound) {
 TEST_F(Roulette, ABetIsSentWithTwoSlashesBeforeApiAndOnlyCode200IsTaken) {
     open();
     bet("high7", 10);
-    const FakeHttp::Call& sent = http.sent(placeBet).last();
+    const FakeHttp::Call sent = http.sent(placeBet).last();
     EXPECT_EQ(sent.url, "https://admin.test//api/Roulette/place_bet");
     EXPECT_EQ(
         sent.form,
