@@ -22,6 +22,7 @@ QList<SceneEntry> sceneList() {
         // Wheel and dice rooms
 
         // Colour prediction
+        {"ColourWheel.trelo", "Colour/ColourWheelScene", "ColourWheel"},
 
         // Roulette
 
