@@ -23,6 +23,7 @@ QList<SceneEntry> sceneList() {
 
         // Colour prediction
         {"ColourWheel.trelo", "Colour/ColourWheelScene", "ColourWheel"},
+        {"ColourPeriod.trelo", "Colour/ColourPeriodScene", "ColourPeriod"},
 
         // Roulette
 

@@ -50,4 +50,14 @@ export const shared = {
   'area-violet': area(linear(['#7B4FD8', '#4B2A9E', '#2A1660'])),
   'area-red': area(linear(['#D23356', '#9C1236', '#5C0A20'])),
   'area-number': area(gradients.indigo),
+  'area-big': area(linear(['#F2A93B', '#C8701A', '#7A3A0A'])),
+  'area-small': area(linear(['#3A7BE8', '#2458CC', '#14286E'])),
+  ...Object.fromEntries(
+    Object.entries(fills).map(([name, fill]) => [
+      `dot-${name}`,
+      centred(28, 28, [
+        circle(0, 0, 10, { fill, stroke: '#FFFFFF', strokeWidth: 1.5, filter: shadows.small }),
+      ]),
+    ]),
+  ),
 };
