@@ -53,7 +53,7 @@ QList<MyHistoryRow> ColourHistories::myRows(const historyGameDataList& reply) {
                  .size = ColourRules::betSize(bet.bet),
                  .result = won ? "SUCCESS" : "FAILED",
                  .amount = won ? "+" + bet.winning_amount : "-" + bet.amount,
-                 .won = won};
+                 .paid = won};
     }
     return rows;
 }

@@ -8,8 +8,9 @@ struct MyHistoryRow {
     QString id, period, name;
     QStringList colours;
     QString size, result, amount;
-    bool won = false;
-    RECORD(id, period, name, colours, size, result, amount, won)
+    /// The bet won something.
+    bool paid = false;
+    RECORD(id, period, name, colours, size, result, amount, paid)
 };
 
 struct GameHistoryRow {

@@ -88,14 +88,14 @@ Item {
             required property string size
             required property string result
             required property string amount
-            required property bool won
+            required property bool paid
 
             objectName: "bet" + index
             cells: [period, name, size, result + "\n" + amount]
             inks: ({
-                    "3": won ? Theme.win : Theme.loss
+                    "3": bet.paid ? Theme.win : Theme.loss
                 })
-            won: bet.won
+            won: bet.paid
 
             ColourDots {
                 x: bet.cellX(1) + bet.cellWidth(1) - width
