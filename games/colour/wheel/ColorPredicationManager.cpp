@@ -255,7 +255,7 @@ void ColorPredicationManager::RequestGameStateUpdate() {
 
 void ColorPredicationManager::Disconnect() {
     connection_.close();
-    audio().StopBackgroundAudio();
+    // The background track plays on in the lobby: nothing there would start it again.
     audio().StopEffect();
     stopRoutines();
     wheel_.stop();
