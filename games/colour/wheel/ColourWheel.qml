@@ -44,6 +44,7 @@ Item {
     }
 
     Picture {
+        objectName: "litSector"
         anchors.centerIn: parent
         visible: wheel.highlighted >= 0 && !spin.running
         name: "ColourWheel/lit"

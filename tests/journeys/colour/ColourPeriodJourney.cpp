@@ -102,6 +102,10 @@ TEST_F(ColourPeriod, BigThenSmallIsRefusedUnlessTheBigBetWasRefused) {
     contract("16", 10, "2");
     waitFor("the Small total", [&] { return own("16") == "30"; });
     picture("big after small");
+
+    waitFor("the last five seconds", [&] { return shows("lastSeconds"); });
+    advance(0.3s);
+    picture("last five seconds");
 }
 
 TEST_F(ColourPeriod, AContractOfNothingIsNotPosted) {
@@ -168,6 +172,25 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     EXPECT_EQ(sandbox.calls("api/ColorPrediction/get_bet_details").last().field("bet_id"), "1");
     advance(0.5s);
     picture("bet details");
+    tap("detailsPopUpClose");
+    waitUntilGone("detailsPopUpPanel");
+
+    sandbox.answer("api/ColorPrediction/get_bet_details", 200, R"({"message":"Success","code":200})");
+    tap("betDetails0");
+    waitFor("the skipped details", [&] { return log.has("Skipped bet details without a bet"); });
+    EXPECT_FALSE(shows("detailsPopUpPanel"));
+
+    // A load overtaken by the next period's never fills the list.
+    sandbox.hold("api/ColorPrediction/myHistory");
+    tap("historyTabs0");
+    tap("historyTabs1");
+    tap("min1");
+    waitFor("the next period's list",
+            [&] { return !sandbox.calls("api/ColorPrediction1Min/myHistory").isEmpty(); });
+    sandbox.release();
+    sandbox.mend();
+    advance(1s);
+    EXPECT_FALSE(shows("bet0"));
 }
 
 TEST_F(ColourPeriod, AResumeRefillsTheMarkersInTheSameRoundAndClearsThemInANewOne) {

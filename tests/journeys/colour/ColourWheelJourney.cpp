@@ -49,6 +49,8 @@ TEST_F(ColourWheel, TheWheelStopsOnTheDrawnNumberAndPaysAWinThenALoss) {
     waitFor("the spin", [&] { return find("wheelFace") && find("wheelFace")->rotation() > 0; });
     advance(1s);
     picture("spinning");
+    waitFor("the lit sector", [&] { return shows("litSector"); });
+    picture("stopped on the number");
     EXPECT_EQ(waitForToast("congratulation!! You Won "), "congratulation!! You Won 450");
     // Sector n stands under the pointer when the face has turned back by n × 36 degrees.
     EXPECT_NEAR(wheelAngle(), 360 - 7 * 36, 0.5);
