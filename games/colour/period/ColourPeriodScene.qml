@@ -245,19 +245,29 @@ Scene {
                 }
             }
 
+            // The last five seconds: a countdown over the board that still lets taps through, since bets
+            // are taken until the round's end.
             Rectangle {
                 objectName: "lastSeconds"
-                anchors.fill: parent
-                anchors.margins: -6
-                radius: Theme.panelRadius
-                color: Theme.dim
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 236
+                width: 300
+                height: 200
+                radius: Theme.popUpRadius
+                color: Theme.barBottom
+                border.color: Theme.alert
+                border.width: Theme.selectedBorder
                 visible: room.fiveShown
 
-                Blocker {
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 14
+                    text: "Betting closes in"
                 }
 
                 Label {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: 18
                     text: room.panelcountdowntext
                     size: Theme.multiplierSize
                     weight: Font.Black
