@@ -46,6 +46,9 @@ export const shared = {
   ...Object.fromEntries(
     Array.from({ length: 10 }, (_, number) => [`ball${number}`, centred(72, 72, ball(number, 30))]),
   ),
+  ...Object.fromEntries(
+    Array.from({ length: 10 }, (_, number) => [`ball${number}-large`, centred(224, 224, ball(number, 96))]),
+  ),
   'area-green': area(linear(['#14A06B', '#0A6B4B', '#053B2B'])),
   'area-violet': area(linear(['#7B4FD8', '#4B2A9E', '#2A1660'])),
   'area-red': area(linear(['#D23356', '#9C1236', '#5C0A20'])),

@@ -336,8 +336,11 @@ Task<> CPV_Socket_Manager::win(CPVGameData round) {
     Log::info("RES_Check + winning " + round.winning);
     audio().PlayHighlightWinSound();
     highlighted = ColourRules::number(round.winning);
+    if (highlighted >= 0)
+        areas.light({areas.indexOf(round.winning)});
     co_await delay(3s);
     highlighted = -1;
+    areas.light({});
     waiting = true;
     GameEnded = false;
     result_ = GetResult(round, *Periods::of(mode));

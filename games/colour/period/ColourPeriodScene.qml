@@ -257,7 +257,7 @@ Scene {
                 color: Theme.barBottom
                 border.color: Theme.alert
                 border.width: Theme.selectedBorder
-                visible: room.fiveShown
+                visible: room.fiveShown && room.highlighted < 0
 
                 Caption {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -282,14 +282,13 @@ Scene {
                 width: 260
                 height: 260
                 radius: 130
-                color: Theme.dim
+                color: Theme.barBottom
                 border.color: Theme.gold
                 border.width: Theme.selectedBorder
 
                 Picture {
                     anchors.centerIn: parent
-                    scale: 3
-                    name: room.highlighted >= 0 ? "ColourPeriod/ball" + room.highlighted : ""
+                    name: room.highlighted >= 0 ? "ColourPeriod/ball" + room.highlighted + "-large" : ""
                 }
             }
         }

@@ -128,6 +128,8 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     sandbox.nextOutcome("color_prediction", "5");
     contract("5", 10);
     waitFor("the marker", [&] { return own("5") == "10"; });
+    waitForItem("drawn");
+    picture("the drawn number");
     waitForItem("winPopUpPanel");
     EXPECT_EQ(textOf("winText"), "Green · Big");
     EXPECT_EQ(textOf("winAmount"), "₹90");
