@@ -106,9 +106,9 @@ void ColorPredicationManager::OnCP_statusResponse(const QString& json) {
 }
 
 void ColorPredicationManager::HandleOngoingGame(const QString& roundId) {
+    // The round seen last, also after a return from the background, keeps its coins and stakes; what
+    // another round left goes, unless its end still plays and clears it.
     const bool same = areas.ResetAmounts(roundId);
-    reconnected_ = false;
-    // What the last round left goes when a new one opens, unless its end still plays and clears it.
     if (!same && !wheel_.running() && !settle_.running())
         clearTable();
 }
@@ -250,7 +250,6 @@ void ColorPredicationManager::clearTable() {
 void ColorPredicationManager::RequestGameStateUpdate() {
     Log::info("RES_Check + resume");
     connection_.reopen();
-    reconnected_ = true;
 }
 
 void ColorPredicationManager::Disconnect() {

@@ -76,7 +76,6 @@ private:
 
     RoomConnection connection_{"/color_prediction", "color_prediction", true};
     std::optional<CPRoot> game_data;
-    bool reconnected_ = false;
     QString endedRound_;
     QStringList lastwinningdata;
     int longestTimer_ = 1;
