@@ -49,14 +49,27 @@ Tappable {
         weight: Font.ExtraBold
     }
 
-    Amount {
-        objectName: area.objectName + "Own"
+    // The marker: the player's stake on the area in this round.
+    NineSlice {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
+        width: Math.max(56, marker.implicitWidth + 2 * Theme.gap)
+        height: 30
+        name: "kit/pill-gold"
+        pill: true
         visible: area.own > 0
-        text: area.own
-        size: Theme.captionSize
+
+        Label {
+            id: marker
+
+            objectName: area.objectName + "Own"
+            anchors.centerIn: parent
+            text: area.own
+            color: Theme.inkOnGold
+            size: Theme.captionSize
+            weight: Font.ExtraBold
+        }
     }
 
     Item {

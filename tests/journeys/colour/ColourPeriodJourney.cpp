@@ -57,6 +57,7 @@ TEST_F(ColourPeriod, TheTableTurnsToPortraitAndTakesAContractInEachPeriod) {
     EXPECT_EQ(first[0].field("bet"), "3");
     EXPECT_EQ(first[0].field("amount"), "20");
     EXPECT_EQ(textOf("walletAmount"), "₹980.00");
+    waitUntilGone("betPopUpPanel");
     picture("a marker");
 
     const QList<std::tuple<QString, QString, QString, QString>> periods = {

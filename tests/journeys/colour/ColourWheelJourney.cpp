@@ -41,6 +41,7 @@ TEST_F(ColourWheel, TheWheelStopsOnTheDrawnNumberAndPaysAWinThenALoss) {
     EXPECT_EQ(bets[0].field("amount"), "50");
     EXPECT_EQ(bets[1].field("bet"), "11");
     EXPECT_EQ(shownWallet(), "940.00");
+    advance(1s);
     picture("two bets");
 
     sandbox.nextOutcome("color_prediction", "7");
