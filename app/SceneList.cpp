@@ -22,6 +22,8 @@ QList<SceneEntry> sceneList() {
         // Wheel and dice rooms
 
         // Colour prediction
+        {"ColourWheel.trelo", "Colour/ColourWheelScene", "ColourWheel"},
+        {"ColourPeriod.trelo", "Colour/ColourPeriodScene", "ColourPeriod"},
 
         // Roulette
         {"Roulette.trelo", "Roulette/RouletteScene", "Roulette"},
