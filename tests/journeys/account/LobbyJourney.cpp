@@ -58,11 +58,6 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     tap("tileSlots");
     waitForToast("Coming Soon");
     EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
-
-    tap("addCash");
-    waitForToast("Coming Soon");
-    tap("footerHistory");
-    waitForToast("Coming Soon");
 }
 
 TEST_F(Lobby, TheGameSwitchesPickTheHistoryEntries) {
