@@ -26,7 +26,7 @@ PopUp {
         objectName: "historyTabs"
         width: parent.width
         size: Theme.bodySize
-        model: popUp.manager.m_allChild.map(name => GameHistory.titleOf(name))
+        model: popUp.manager.m_allChild.map(name => popUp.manager.titleOf(name))
         currentIndex: popUp.manager.m_allChild.indexOf(popUp.manager.selected)
         onActivated: index => popUp.manager.ClickButton(popUp.manager.m_allChild[index])
     }

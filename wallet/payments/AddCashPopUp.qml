@@ -226,18 +226,23 @@ PopUp {
     }
 
     PaymentMethodPopUp {
+        parent: popUp
         manager: popUp.manager
     }
     ManualPopUp {
+        parent: popUp
         manager: popUp.manager
     }
     UsdtPopUp {
+        parent: popUp
         manager: popUp.manager.uSDTManual
     }
     CryptoPopUp {
+        parent: popUp
         manager: popUp.manager.crypto
     }
     AgentPopUp {
+        parent: popUp
         manager: popUp.manager.agent
     }
 }

@@ -6,7 +6,8 @@
 /// exact sum of the coin, and the client draws the address as a QR code.
 class Crypto : public Behaviour {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of the add cash page")
     SHOWN(bool, shown)
     SHOWN(QString, amounttext)
     SHOWN(QString, paynowtext)

@@ -1,5 +1,6 @@
 // The crypto order: the address to pay and its QR code, and the exact sum of the coin.
 import QtQuick
+import Parlour.Account
 import Parlour.Kit
 import Parlour.Wallet
 

@@ -13,7 +13,8 @@ struct UsdtPurchase {
 /// player reports the transfer with a reference and a screenshot, which the operator checks.
 class USDTManual : public Behaviour {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of the add cash page")
     SHOWN(bool, shown)
     /// The chosen plan's price in rupees.
     SHOWN(int, amount)

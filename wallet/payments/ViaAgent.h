@@ -13,7 +13,8 @@ struct AgentRow {
 /// screenshot.
 class ShowQRForAgent : public Behaviour {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of the add cash page")
     SHOWN(bool, shown)
     SHOWN(QString, agentName)
     SHOWN(QVariant, QRimage)
@@ -39,7 +40,8 @@ private:
 /// The agents assigned to the player; choosing one opens its proof panel.
 class ViaAgent : public Behaviour {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A part of the add cash page")
     SHOWN(bool, shown)
     SHOWN(bool, loading)
     SHOWN(bool, NoAgentFound)
