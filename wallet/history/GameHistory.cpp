@@ -85,6 +85,16 @@ const QList<GameHistory::Tab>& GameHistory::tabs() {
     return all;
 }
 
+GameHistory::GameHistory() {
+    titles.setBinding([this] {
+        QStringList shown;
+        for (const QString& name : m_allChild.value())
+            shown += titleOf(name);
+        return shown;
+    });
+    selectedIndex.setBinding([this] { return int(m_allChild.value().indexOf(selected.value())); });
+}
+
 QString GameHistory::titleOf(const QString& tab) {
     for (const Tab& row : tabs()) {
         if (tab == row.name)

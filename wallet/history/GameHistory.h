@@ -18,6 +18,9 @@ class GameHistory : public Behaviour {
     SHOWN(bool, shown)
     /// The game keys of the tabs to show, in order; the lobby hands in those of the switched-on games.
     EDITED(QStringList, m_allChild)
+    /// The labels of those tabs, and which of them is selected.
+    SHOWN(QStringList, titles)
+    SHOWN(int, selectedIndex, -1)
     SHOWN(QString, selected)
     SHOWN(QString, GameTitle)
     /// The title of the second column.
@@ -46,12 +49,16 @@ public:
     };
     static const QList<Tab>& tabs();
 
+    GameHistory();
+
     /// The first showing selects the Aviator tab; later ones keep what was shown.
     Q_INVOKABLE void open();
     Q_INVOKABLE void close() { shown = false; }
     Q_INVOKABLE void ClickButton(const QString& tab);
+    /// The tab at this place of the strip.
+    Q_INVOKABLE void clickTab(int index) { ClickButton(m_allChild.value().value(index)); }
     /// The tab's label.
-    Q_INVOKABLE static QString titleOf(const QString& tab);
+    static QString titleOf(const QString& tab);
 
     /// The table's rows for the entries, up to the first whose time is not a server time.
     static QList<HistoryRow> rowsOf(const QList<std::array<QString, 4>>& entries);

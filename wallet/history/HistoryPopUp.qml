@@ -26,9 +26,9 @@ PopUp {
         objectName: "historyTabs"
         width: parent.width
         size: Theme.bodySize
-        model: popUp.manager.m_allChild.map(name => popUp.manager.titleOf(name))
-        currentIndex: popUp.manager.m_allChild.indexOf(popUp.manager.selected)
-        onActivated: index => popUp.manager.ClickButton(popUp.manager.m_allChild[index])
+        model: popUp.manager.titles
+        currentIndex: popUp.manager.selectedIndex
+        onActivated: index => popUp.manager.clickTab(index)
     }
 
     Label {

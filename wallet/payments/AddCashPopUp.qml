@@ -63,7 +63,8 @@ PopUp {
             cellWidth: 214
             cellHeight: 172
             interactive: count > 6
-            clip: true
+            // The badges stand out above the first row, which clipping would cut.
+            clip: interactive
             model: popUp.manager.buttonsobjs
 
             delegate: PlanChip {

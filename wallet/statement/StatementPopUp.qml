@@ -52,7 +52,7 @@ PopUp {
             required property string date
 
             cells: [number, source, source_id, "", date]
-            Accessible.name: [number, source, source_id, current_wallet + " " + amount, date].join(", ")
+            Accessible.name: number + ", " + source + ", " + source_id + ", " + current_wallet + " " + amount + ", " + date
 
             Row {
                 x: row.cellX(3)

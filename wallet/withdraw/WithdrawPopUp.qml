@@ -38,6 +38,8 @@ PopUp {
                 model: [["withdrawTotal", "Wallet", popUp.manager.total], ["withdrawWinning", "Winnings", popUp.manager.winning_wallet], ["withdrawDeposit", "Deposits", popUp.manager.unutilized_wallet], ["withdrawBonus", "Bonus", popUp.manager.bonus]]
 
                 Plate {
+                    id: figure
+
                     required property var modelData
                     required property int index
 
@@ -49,12 +51,12 @@ PopUp {
 
                         Caption {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: parent.parent.modelData[1]
+                            text: figure.modelData[1]
                         }
                         Amount {
-                            objectName: parent.parent.modelData[0]
+                            objectName: figure.modelData[0]
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: "₹" + parent.parent.modelData[2]
+                            text: "₹" + figure.modelData[2]
                         }
                     }
                 }
