@@ -2,6 +2,7 @@
 
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
+#include "core/AudioManager.h"
 #include "core/ImageUtil.h"
 #include "core/LoaderUtil.h"
 #include "core/PageDate.h"
@@ -102,6 +103,7 @@ void PaymentManager::choosePlan(int index) {
     const ChipUI& chip = buttonsobjs[index];
     PlaceOrder(chip.id, chip.price, chip.coin);
     changebuttonui(index);
+    AudioManager::Instance->PlayCoinDrop();
 }
 
 void PaymentManager::PlaceOrder(const QString& id, const QString& amount, const QString& coin) {
@@ -262,6 +264,7 @@ Task<> PaymentManager::submitManual(QString utr) {
     toast(reply->message);
     manual_panel = false;
     if (reply->code == Success) {
+        AudioManager::Instance->PlayMultipleCoinDrop();
         utr_inputfield = "";
         resetPreview();
     }

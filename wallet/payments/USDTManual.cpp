@@ -3,6 +3,7 @@
 #include "account/Addresses.h"
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
+#include "core/AudioManager.h"
 #include "core/ImageUtil.h"
 #include "engine/Log.h"
 #include "engine/Toasts.h"
@@ -67,13 +68,15 @@ Task<> USDTManual::API_AddCash() {
     if (!reply)
         co_return;
     Log::info("Res_Value + API_AddCash: " + reply->message + ' ' + QString::number(reply->code));
-    if (reply->code == Success)
+    if (reply->code == Success) {
+        AudioManager::Instance->PlayMultipleCoinDrop();
         Toasts::Instance->show(reply->message +
                                    ", Thank you for the purchase, our team will shortly add your "
                                    "amount into your wallet.",
                                4s);
-    else
+    } else {
         Toasts::Instance->show(reply->message, 4s);
+    }
     UTRinputfield = "";
     shown = false;
 }

@@ -2,6 +2,7 @@
 
 #include "account/SpriteManager.h"
 #include "core/APIManager.h"
+#include "core/AudioManager.h"
 #include "core/ImageUtil.h"
 #include "core/LoaderUtil.h"
 #include "engine/Log.h"
@@ -84,7 +85,9 @@ Task<> ShowQRForAgent::submit(QString utr) {
     if (!reply)
         co_return;
     LoaderUtil::Instance->ShowToast(reply->message);
-    if (reply->code == Success)
+    if (reply->code == Success) {
+        AudioManager::Instance->PlayMultipleCoinDrop();
         after(2s, [this] { shown = false; });
+    }
     UTRtMP_InputField = "";
 }

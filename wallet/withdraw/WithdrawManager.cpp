@@ -15,7 +15,7 @@ void WithdrawManager::open() {
     shown = true;
     redeem_ = ShowRedeem();
     setFigures();
-    tab = 0;
+    SetDefault();
 }
 
 void WithdrawManager::setFigures() {

@@ -52,6 +52,8 @@ public:
     static QString stateOf(const QString& status);
 
 private:
+    /// Back on the withdraw tab.
+    void SetDefault() { tab = 0; }
     Task<> ShowRedeem();
     Task<> withdraw(QString address, Fields fields, bool refreshLabels);
     Task<> HandleLogs();

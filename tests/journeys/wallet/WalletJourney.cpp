@@ -171,6 +171,20 @@ TEST_F(Wallet, ACustomAmountIsPaidByHandWithItsReferenceAndScreenshot) {
     tap("manualPopUpClose");
     waitUntilGone("manualPopUpPanel");
 
+    // A new payee's id never shows beside the old payee's picture, even while the new one is on its way.
+    sandbox.control("setPayee", {{"upi_id", "second.payee@okplay"}, {"qr_image", "usdt-qr.png"}});
+    sandbox.hold("uploads/images/usdt-qr.png");
+    tap("addCashButton");
+    tap("payManual");
+    waitForText("second.payee@okplay");
+    EXPECT_TRUE(find("payeeQr")->findChild<QQuickItem*>()->property("empty").toBool());
+    picture("new-payee");
+    sandbox.release();
+    waitFor("the new payee's picture",
+            [&] { return !find("payeeQr")->findChild<QQuickItem*>()->property("empty").toBool(); });
+    tap("manualPopUpClose");
+    waitUntilGone("manualPopUpPanel");
+
     approve(1);
     closeAddCash();
     expectBalance("950.00");
