@@ -4,6 +4,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Rows.h"
 
+#include <QPointer>
+
 /// One withdrawal plan.
 struct RedeemRow {
     QString id, amount;
@@ -37,8 +39,8 @@ class WithdrawManager : public Behaviour {
     /// "0" to the bank, "1" to the crypto wallet.
     SHOWN(QString, setOption, "0")
     SHOWN(bool, sending)
-    /// The lobby, whose wallet an accepted request refreshes.
-    Q_PROPERTY(Profile* lobby MEMBER lobby_)
+    /// The lobby's `Profile`, whose wallet an accepted request refreshes.
+    Q_PROPERTY(QObject* lobby READ lobby WRITE setLobby)
 
 public:
     Q_INVOKABLE void open();
@@ -51,6 +53,9 @@ public:
 
     static QString stateOf(const QString& status);
 
+    QObject* lobby() const { return lobby_; }
+    void setLobby(QObject* lobby) { lobby_ = qobject_cast<Profile*>(lobby); }
+
 private:
     /// Back on the withdraw tab.
     void SetDefault() { tab = 0; }
@@ -59,6 +64,6 @@ private:
     Task<> HandleLogs();
     void setFigures();
 
-    Profile* lobby_ = nullptr;
+    QPointer<Profile> lobby_;
     Routine redeem_, logs_;
 };
