@@ -3,7 +3,7 @@ import { Refusal } from '../lib/refusal.mjs';
 
 const CATEGORIES = ['1', '2', '3'];
 
-export default function ({ api, clock, ledger, accounts, control }) {
+export default function ({ api, clock, ledger, accounts, histories, control }) {
   const tickets = [];
   const referrals = [];
 
@@ -42,6 +42,11 @@ export default function ({ api, clock, ledger, accounts, control }) {
     const row = tickets.find((item) => item.id === String(ticket)) ?? fail(`There is no ticket ${ticket}`);
     Object.assign(row, { status: String(status), reply, updated_date: clock.text() });
     return row;
+  });
+  /** Many rows of one bet history at once, for a test of long lists. */
+  control('fillHistory', ({ id, history, count, row = {} }) => {
+    const player = accounts.find({ id }) ?? fail(`There is no player ${id}`);
+    for (let index = 0; index < count; index++) histories.append(history, player, row);
   });
   /** A friend who joined with the player's code and earned them coins. */
   control('addReferral', ({ id, name, coin, level = '0' }) => {

@@ -102,13 +102,44 @@ PopUp {
         }
 
         Row {
+            id: payoutRow
+
+            anchors.bottom: amountRow.top
+            anchors.bottomMargin: Theme.edgeGap
+            width: parent.width
+            spacing: Theme.gap
+
+            Caption {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Pay out to"
+            }
+            Tabs {
+                objectName: "payout"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 340
+                model: ["Bank", "Crypto"]
+                currentIndex: popUp.manager.setOption === "0" ? 0 : 1
+                onActivated: index => popUp.manager.SetWithdrawlOption(index)
+            }
+            Caption {
+                id: payoutNote
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: payoutRow.width - x
+                text: "Set them up in your profile"
+            }
+        }
+
+        Row {
+            id: amountRow
+
             anchors.bottom: parent.bottom
             width: parent.width
             spacing: Theme.gap
 
             TextField {
                 objectName: "withdrawAmount"
-                width: 360
+                width: parent.width - 340 - Theme.gap
                 height: Theme.primaryTarget
                 glyph: "rupee"
                 placeholderText: "Other amount"
@@ -119,18 +150,9 @@ PopUp {
                 onAccepted: popUp.manager.ApplyCustomWithdraw()
             }
 
-            Tabs {
-                objectName: "payout"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 340
-                model: ["Bank", "Crypto"]
-                currentIndex: popUp.manager.setOption === "0" ? 0 : 1
-                onActivated: index => popUp.manager.SetWithdrawlOption(index)
-            }
-
             Button {
                 objectName: "withdrawButton"
-                width: parent.width - 360 - 340 - 2 * Theme.gap
+                width: 340
                 text: "Withdraw"
                 glyph: "upload"
                 busy: popUp.manager.sending

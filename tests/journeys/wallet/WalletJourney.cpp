@@ -335,6 +335,13 @@ TEST_F(Wallet, WithdrawalsAreAcceptedOrRefusedAndLogged) {
 
 TEST_F(Wallet, TheStatementListsEveryMovement) {
     enterLobby(100);
+    openAddCash();
+    tap("plan0");
+    tap("addCashButton");
+    tap("payByGateway");
+    waitFor("the payment app", [&] { return !device.intents.isEmpty(); });
+    approve(1);
+    closeAddCash();
     sandbox.control("credit", {{"id", player.id}, {"amount", "250.5"}, {"source", "Dragon Tiger"}});
     sandbox.control("setPayout", {{"id", player.id}, {"bank", "123456789012"}});
     tap("withdraw");
@@ -345,15 +352,15 @@ TEST_F(Wallet, TheStatementListsEveryMovement) {
     waitForText("Dragon Tiger");
     advance(0.4s);
     picture("statement");
-    EXPECT_TRUE(sees("(+250.5)") && sees("(-100)") && sees("(+100)"));
-    EXPECT_TRUE(sees("₹250.50"));
+    EXPECT_TRUE(sees("(+250.5)") && sees("(-100)") && sees("(+100)") && sees("(+105)"));
+    EXPECT_TRUE(sees("Add Cash") && sees("₹455.50"));
     const QQuickItem* rows = find("statementRows");
-    EXPECT_EQ(rows->property("count").toInt(), 3);
+    EXPECT_EQ(rows->property("count").toInt(), 4);
     tap("statementPopUpClose");
     waitUntilGone("statementPopUpPanel");
     tap("footerStatement");
     waitForText("Dragon Tiger");
-    EXPECT_EQ(find("statementRows")->property("count").toInt(), 3);
+    EXPECT_EQ(find("statementRows")->property("count").toInt(), 4);
 }
 
 TEST_F(Wallet, EveryHistoryTabShowsItsGame) {
@@ -374,7 +381,7 @@ TEST_F(Wallet, EveryHistoryTabShowsItsGame) {
     EXPECT_EQ(textOf("historyTitle"), "Aviator");
     picture("history");
     const QStringList tabs = find("historyTabs")->property("model").toStringList();
-    ASSERT_GE(tabs.size(), 19);
+    ASSERT_EQ(tabs.size(), 20);
     for (int index = 0; index < tabs.size(); ++index) {
         tap("historyTabs" + QString::number(index));
         waitFor("the table of " + tabs[index], [&] {
@@ -391,6 +398,7 @@ TEST_F(Wallet, EveryHistoryTabShowsItsGame) {
         }
         if (tabs[index] == "Jhandi Munda")
             EXPECT_TRUE(sees("No bets in this game yet"));
+        EXPECT_EQ(shows("colourPeriods"), tabs[index] == "Color Prediction Vertical");
     }
 
     // A reply that a newer tap overtook is dropped.
@@ -401,6 +409,25 @@ TEST_F(Wallet, EveryHistoryTabShowsItsGame) {
     advance(4s);
     EXPECT_EQ(textOf("historyTitle"), "Aviator");
     EXPECT_FALSE(sees("95 (5)"));
+}
+
+TEST_F(Wallet, TenThousandHistoryRowsMakeOnlyThoseInView) {
+    enterLobby();
+    sandbox.control("fillHistory", {{"id", player.id},
+                                    {"history", "aviator_myHistory"},
+                                    {"count", 10'000},
+                                    {"row", QJsonObject{{"amount", "10"}, {"user_amount", "19"}}}});
+    tap("footerHistory");
+    waitForText("19 (0)");
+    auto* list = find("historyRows")->property("view").value<QQuickItem*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 10'000);
+    const auto made = [&] { return list->property("contentItem").value<QQuickItem*>()->childItems().size(); };
+    EXPECT_LT(made(), 40);
+    list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
+    waitForText("10000");
+    EXPECT_LT(made(), 40);
+    picture("history-end");
 }
 
 TEST_F(Wallet, ATicketNeedsADescriptionAndAPickedScreenshot) {
