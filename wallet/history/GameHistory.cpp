@@ -159,8 +159,8 @@ Task<> GameHistory::request(Tab tab) {
         Log::info("Myhistoryobjects.Count:" + QString::number(myhistoryobjects.size()));
 }
 
-QList<HistoryRow> GameHistory::rowsOf(const QList<Entry>& entries) {
-    QList<HistoryRow> rows;
+QList<GameHistoryRow> GameHistory::rowsOf(const QList<Entry>& entries) {
+    QList<GameHistoryRow> rows;
     for (const auto& [stake, credited, commission, time] : entries) {
         if (!parseServerTime(time).isValid()) {
             Log::error("Not a server time, the list ends here: " + time);

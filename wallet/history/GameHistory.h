@@ -5,7 +5,7 @@
 #include "engine/Rows.h"
 
 /// One row of the bet history table, as it is shown.
-struct HistoryRow {
+struct GameHistoryRow {
     QString number, stake, credited, date;
     RECORD(number, stake, credited, date)
 };
@@ -29,7 +29,7 @@ class GameHistory : public Behaviour {
     /// The vertical colour game's table shows an extra line above its rows.
     SHOWN(bool, ColorPreTime)
     SHOWN(bool, loading)
-    ROWS(HistoryRow, myhistoryobjects)
+    ROWS(GameHistoryRow, myhistoryobjects)
 
 public:
     /// What a tab's call brought: the reply's code and, for each entry, the stake, the amount credited,
@@ -61,7 +61,7 @@ public:
     static QString titleOf(const QString& tab);
 
     /// The table's rows for the entries, up to the first whose time is not a server time.
-    static QList<HistoryRow> rowsOf(const QList<std::array<QString, 4>>& entries);
+    static QList<GameHistoryRow> rowsOf(const QList<std::array<QString, 4>>& entries);
 
 private:
     Task<> request(Tab tab);

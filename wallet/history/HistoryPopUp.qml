@@ -54,7 +54,7 @@ PopUp {
         width: parent.width
         height: parent.height - y
         loading: popUp.manager.loading
-        emptyText: popUp.manager.NodataPenal ? "No bets in this game yet" : ""
+        emptyText: "No bets in this game yet"
         columns: [{
                 "title": "No.",
                 "share": 0.5
