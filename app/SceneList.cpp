@@ -12,6 +12,12 @@ QList<SceneEntry> sceneList() {
         {"Aviator.trelo", "Crash/CrashScene", "Aviator"},
 
         // Card rooms
+        {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
+        {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
+        {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
+        {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
+        {"SevenUpDown.trelo", "CardRooms/SevenUpDownScene", "SevenUpDown"},
+        {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
 
@@ -20,11 +26,21 @@ QList<SceneEntry> sceneList() {
         // Roulette
 
         // Slot
+        {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
+        {"PointTable.trelo", "Rummy/PointTableScene", "Rummy"},
+        {"Join_Table(Pool).trelo", "Rummy/PoolListScene", "Rummy"},
+        {"Join_Table(Deal).trelo", "Rummy/DealListScene", "Rummy"},
+        {"Rummy_13.trelo", "Rummy/PointRummyScene", "Rummy"},
+        {"Pool_Rummy.trelo", "Rummy/PoolRummyScene", "Rummy"},
+        {"DealRummy.trelo", "Rummy/DealRummyScene", "Rummy"},
 
         // Teen Patti and poker
 
         // Ludo
+        {"LoginSplash", "Ludo/LudoSplash"},
+        {"MenuScene", "Ludo/LudoScene"},
+        {"LudoClassicModeOffline", "Ludo/LudoScene"},
     };
 }

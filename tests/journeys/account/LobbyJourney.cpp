@@ -13,15 +13,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Lobby : Journey {
-    /// Opens the lobby and puts away the welcome picture and the bonus, which greet a new player.
-    void enterLobby(double wallet = 1000) {
-        launchInto("HomePage.trelo", wallet);
-        tap("welcomePopUpClose");
-        tap("dailyRewardsPopUpClose");
-        waitUntilGone("dailyRewardsPopUpPanel");
-        toasts.clear();
-    }
-
     /// A file for the gallery to hand over.
     QString pictureFile(const QString& name, QColor colour) {
         QImage picture(48, 32, QImage::Format_RGB32);
@@ -51,13 +42,18 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     EXPECT_TRUE(shows("tilePoolRummy") && shows("tileDealRummy") && shows("tilePracticeRummy"));
     EXPECT_FALSE(shows("tileTeenPatti") || shows("tileSlots"));
     picture("rummy");
+    tap("tileTournamentRummy");
+    waitForToast("Coming Soon");
+    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
 
     tap("category5");
     waitForItem("tileSlots");
     EXPECT_FALSE(shows("tilePointRummy"));
     tap("tileSlots");
-    waitForToast("Coming Soon");
-    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    waitForToast("Download Successfully...");
+    tap("tileSlots");
+    waitForScene("Slot.trelo");
+    open("HomePage.trelo");
 }
 
 TEST_F(Lobby, TheGameSwitchesPickTheHistoryEntries) {

@@ -1,3 +1,4 @@
+#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -230,6 +231,19 @@ TEST_F(Crash, LeavingClosesTheTableAndGoesHome) {
     tap("back");
     waitForScene("HomePage.trelo");
     waitFor("the table to close", [&] { return sandbox.openSockets("/aviator") == 0; });
+}
+
+TEST_F(Crash, TheLobbyTileDownloadsTheGameAndThenOpensIt) {
+    enterLobby();
+    tap("tileCrash");
+    EXPECT_EQ(waitForToast("Download Successfully..."), "Download Successfully...");
+    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    tap("tileCrash");
+    waitForScene("Aviator.trelo");
+    waitForCountdown();
+    waitForTakeOff();
+    tap("back");
+    waitForScene("HomePage.trelo");
 }
 
 } // namespace

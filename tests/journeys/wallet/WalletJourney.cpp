@@ -8,15 +8,6 @@ namespace {
 using testing::ElementsAre;
 
 struct Wallet : Journey {
-    /// Opens the lobby and puts away the welcome picture and the bonus, which greet a new player.
-    void enterLobby(double wallet = 1000) {
-        launchInto("HomePage.trelo", wallet);
-        tap("welcomePopUpClose");
-        tap("dailyRewardsPopUpClose");
-        waitUntilGone("dailyRewardsPopUpPanel");
-        toasts.clear();
-    }
-
     /// A file for the gallery to hand over.
     QString pictureFile(const QString& name) {
         QImage picture(48, 32, QImage::Format_RGB32);

@@ -1,0 +1,331 @@
+// A rummy table of any variant: the seats around the felt, the closed deck with the wild joker, the open
+pragma ComponentBehavior: Bound
+// pile and the finish desk in the middle, the hand below, the player's plate and moves at the foot, and
+// the result, the points table and the questions above it all.
+import QtQuick
+import Parlour.Kit
+import Parlour.Tables
+import Parlour.Rummy
+
+Scene {
+    id: scene
+
+    required property RummyTable table
+    readonly property HandController hand: table.hand
+    // Where the other seats sit on a six-seat table, in the safe area.
+    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(300, 52), Qt.point(526, 24), Qt.point(752, 52), Qt.point(1036, 196)]
+
+    function seatPoint(index) {
+        const place = scene.table.twoSeats ? Qt.point(526, 24) : sixSeats[index];
+        return layer.mapToItem(felt, place.x + 40, place.y + 46);
+    }
+
+    SoundMaster {
+    }
+
+    OvalTable {
+        id: felt
+
+        anchors.verticalCenterOffset: 30
+    }
+
+    // Above the felt, over the safe area.
+    Item {
+        id: layer
+
+        anchors.fill: scene.safe
+    }
+
+    TableHeader {
+        id: header
+
+        title: scene.table.title
+        subtitle: scene.table.info
+        onBackClicked: scene.table.leave()
+
+        RoundButton {
+            objectName: "pointsButton"
+            visible: scene.table.hasPointsTable
+            glyph: "list"
+            text: "Points table"
+            onClicked: scene.table.showpoints()
+        }
+    }
+
+    // The players: the others around the felt, the player at the foot
+    Item {
+        parent: layer
+        anchors.fill: parent
+
+        Repeater {
+            model: scene.table.seats
+
+            delegate: Item {
+                id: seat
+
+                required property int index
+                required property string userId
+                required property string name
+                required property string amount
+                required property var image
+                required property bool empty
+                required property bool bot
+                required property bool dropped
+                required property bool standby
+                required property bool turn
+                required property real value
+                required property string seconds
+
+                readonly property point place: seat.index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(526, 24) : scene.sixSeats[seat.index]
+                readonly property bool hurried: turn && seconds !== "" && Number(seconds) <= 10
+
+                x: place.x
+                y: place.y
+
+                SeatPlate {
+                    objectName: "seat" + seat.index
+                    width: 236
+                    visible: seat.index > 0
+                    opacity: seat.empty ? 0.55 : 1
+                    name: seat.empty ? "Empty" : seat.name
+                    // A seat's wallet is the server's, as it stands.
+                    amount: seat.empty ? "" : "₹" + seat.amount
+                    image: seat.empty ? undefined : seat.image
+                    bot: seat.bot && !seat.empty
+                    active: seat.turn
+                    turn: seat.turn ? seat.value : -1
+                    turnKind: seat.hurried ? "red" : "green"
+                    status: seat.dropped ? "Dropped" : seat.standby ? "Waiting" : seat.turn && seat.seconds !== "" ? seat.seconds + "s" : ""
+                    statusKind: seat.dropped ? "red" : "indigo"
+                    dimmed: seat.dropped || seat.empty
+                }
+
+                OwnPlate {
+                    objectName: "ownSeat"
+                    visible: seat.index === 0
+                    name: seat.name
+                    amount: "₹" + seat.amount
+                    image: seat.image
+                    active: seat.turn
+                    turn: seat.turn ? seat.value : -1
+                    turnKind: seat.hurried ? "red" : "green"
+                }
+            }
+        }
+    }
+
+    // The middle of the table
+    CentreWell {
+        id: middle
+
+        parent: layer
+        x: 360
+        y: 150
+        table: scene.table
+    }
+
+    // The countdown before a game
+    Item {
+        parent: layer
+        anchors.fill: middle
+        visible: scene.table.joinShown
+        z: 5
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.panelRadius
+            color: Theme.dim
+        }
+
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: 8
+            spacing: 0
+
+            Caption {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "The next game is about to begin"
+            }
+
+            Title {
+                objectName: "join"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, 520)
+                horizontalAlignment: Text.AlignHCenter
+                text: scene.table.join
+                size: scene.table.join.length > 3 ? Theme.bannerSize : Theme.multiplierSize
+            }
+        }
+    }
+
+    HandView {
+        id: handView
+
+        objectName: "hand"
+        parent: layer
+        x: 0
+        y: 376
+        width: parent.width
+        height: 166
+        hand: scene.hand
+        labelsShown: scene.hand.gamestart
+        pileZone: middle.pile
+        finishZone: middle.finish
+        deckPoint: mapFromItem(middle.deck, 0, 0)
+        pilePoint: mapFromItem(middle.pile, 0, 0)
+    }
+
+    // While another player's declaration waits for the player's groups
+    Rectangle {
+        objectName: "declareBackNotice"
+        parent: layer
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 318
+        z: 19
+        width: noticeText.implicitWidth + 48
+        height: 52
+        radius: height / 2
+        color: Theme.success
+        border.color: Theme.successLine
+        border.width: Theme.border
+        visible: scene.hand.declarebackShown && !scene.hand.warningShown
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: noticeText.text
+
+        Label {
+            id: noticeText
+
+            anchors.centerIn: parent
+            text: "Another player has declared: arrange your groups and declare"
+            weight: Font.Bold
+        }
+    }
+
+    // A warning over the hand, for two seconds
+    Rectangle {
+        objectName: "warning"
+        parent: layer
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 318
+        z: 20
+        width: Math.min(warningText.implicitWidth + 48, 1100)
+        height: 52
+        radius: height / 2
+        color: Theme.danger
+        border.color: Theme.alert
+        border.width: Theme.border
+        visible: scene.hand.warningShown
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: warningText.text
+
+        Label {
+            id: warningText
+
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            text: scene.hand.warning
+            weight: Font.Bold
+            shrinks: true
+        }
+    }
+
+    // The foot: the game and the moves
+    Column {
+        parent: layer
+        x: 320
+        y: 616
+        spacing: 0
+
+        Caption {
+            objectName: "gameidtext"
+            text: scene.table.gameidtext
+        }
+
+        Caption {
+            objectName: "sockettimertext"
+            text: scene.table.sockettimertext
+            color: Theme.faint
+        }
+
+        Caption {
+            objectName: "connectiontext"
+            visible: text !== ""
+            text: scene.table.connectiontext
+            color: Theme.loss
+        }
+    }
+
+    Row {
+        parent: layer
+        anchors.right: parent.right
+        y: 604
+        spacing: Theme.gap
+
+        Button {
+            objectName: "dropButton"
+            width: 170
+            kind: "red"
+            text: "Drop"
+            visible: scene.hand.dropShown && scene.table.phase === 1 && scene.hand.cards.count > 0
+            onClicked: scene.hand.DropPopupOpen()
+        }
+
+        Button {
+            objectName: "declareBackButton"
+            width: 230
+            kind: "green"
+            text: "Declare"
+            visible: scene.hand.declarebackShown
+            onClicked: scene.hand.declareBack()
+        }
+
+        Button {
+            objectName: "groupButton"
+            width: 170
+            kind: "indigo"
+            text: "Group"
+            visible: scene.hand.groupShown && scene.hand.cards.count > 0
+            enabled: scene.hand.raisedCount > 0
+            onClicked: scene.hand.clickedgroupbutton()
+        }
+
+        Button {
+            objectName: "discardButton"
+            width: 200
+            text: "Discard"
+            visible: scene.hand.discardShown && scene.hand.cards.count > 0
+            enabled: scene.hand.raisedCount > 0 && scene.hand.canplay
+            onClicked: scene.hand.clickeddiscard()
+        }
+    }
+
+    CardFlight {
+        id: flight
+
+        parent: felt
+        deckPoint: felt.mapFromItem(middle.deck, 0, 0)
+        pilePoint: felt.mapFromItem(middle.pile, 0, 0)
+    }
+
+    Connections {
+        function onCardFlew(seat, from, to) {
+            flight.fly(from === "seat" ? scene.seatPoint(seat) : from === "pile" ? flight.pilePoint : flight.deckPoint, to === "seat" ? scene.seatPoint(seat) : flight.pilePoint);
+        }
+
+        target: scene.table
+    }
+
+    // The questions
+    HandQuestions {
+        hand: scene.hand
+    }
+
+    ResultView {
+        table: scene.table
+    }
+
+    PointsView {
+        table: scene.table
+    }
+}

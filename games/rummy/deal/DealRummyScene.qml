@@ -1,0 +1,9 @@
+// The deal rummy table.
+import QtQuick
+import Parlour.Rummy
+
+RummyTableView {
+    objectName: "dealRummyScene"
+    table: DRummyConnection {
+    }
+}

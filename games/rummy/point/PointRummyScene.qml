@@ -1,0 +1,9 @@
+// The point rummy table.
+import QtQuick
+import Parlour.Rummy
+
+RummyTableView {
+    objectName: "pointRummyScene"
+    table: CachetaConnection {
+    }
+}
