@@ -70,10 +70,18 @@ Tappable {
         width: 40
         height: 40
         radius: 20
-        visible: chip.selected
+        scale: chip.selected ? 1 : 0
+        visible: scale > 0
         color: Theme.gold
         border.color: Theme.inkOnGold
         border.width: Theme.border
+
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.smooth
+                easing.type: Easing.OutBack
+            }
+        }
 
         Glyph {
             anchors.centerIn: parent

@@ -69,6 +69,7 @@ TEST_F(Wallet, APlanPaidThroughTheGatewayIsCreditedOnceApproved) {
     EXPECT_EQ(textOf("summaryTotal"), "₹1120");
     EXPECT_EQ(textOf("summaryBonusValue"), "+ ₹120");
     EXPECT_EQ(textOf("addCashButton"), "Add ₹1000");
+    advance(0.4s);
     picture("plan-chosen");
     tap("addCashButton");
     waitForItem("payByGateway");
