@@ -419,6 +419,7 @@ TEST_F(Wallet, TenThousandHistoryRowsMakeOnlyThoseInView) {
     list->setProperty("contentY", list->property("contentHeight").toDouble() - list->height());
     waitForText("10000");
     EXPECT_LT(made(), 40);
+    advance(0.3s);
     picture("history-end");
 }
 
