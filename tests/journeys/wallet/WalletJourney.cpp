@@ -201,6 +201,17 @@ TEST_F(Wallet, USDTAndACryptoOrderTakeThePlansAmount) {
     EXPECT_THAT(report.fieldNames(), ElementsAre("utr", "user_id", "price", "ss_image", "token", "type"));
     EXPECT_EQ(report.field("price"), "500");
     EXPECT_EQ(report.field("type"), "USDT");
+    EXPECT_FALSE(report.field("ss_image").isEmpty());
+
+    // The screenshot went with its preview, so a second report cannot carry it unseen.
+    tap("addCashButton");
+    tap("payUsdt");
+    waitForText("TPLAYxSandboxUsdt7Qm3vXk9Ld2Rw");
+    type("usdtReference", "0xbeef");
+    tap("submitUsdt");
+    waitForToast("Invalid Image");
+    waitUntilGone("usdtPopUpPanel");
+    EXPECT_EQ(sandbox.calls("api/Plan/addcash").last().field("ss_image"), "");
 
     tap("addCashButton");
     tap("payCrypto");
@@ -243,10 +254,20 @@ TEST_F(Wallet, AnAgentTakesTheProofOfAPayment) {
     tap("payAgent");
     waitForItem("agent1");
     picture("agents");
+    tap("agent0");
+    waitForItem("agentProof");
+    waitFor("the first agent's QR picture",
+            [&] { return !find("agentQr")->findChild<QQuickItem*>()->property("empty").toBool(); });
+    tap("agentProofClose");
+    waitUntilGone("agentProofPanel");
+    // While the next agent's picture is on its way, the first agent's is gone.
+    sandbox.hold("uploads/banner/agent-ravi.png");
     tap("agent1");
     waitForItem("agentProof");
-    waitFor("the agent's QR picture",
-            [&] { return !sandbox.calls("uploads/banner/agent-ravi.png").isEmpty(); });
+    EXPECT_TRUE(find("agentQr")->findChild<QQuickItem*>()->property("empty").toBool());
+    sandbox.release();
+    waitFor("the second agent's QR picture",
+            [&] { return !find("agentQr")->findChild<QQuickItem*>()->property("empty").toBool(); });
     tap("submitAgentProof");
     waitForToast("Please enter UTR Address");
     type("agentUtr", "998877");
