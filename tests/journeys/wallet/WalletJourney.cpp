@@ -246,6 +246,38 @@ TEST_F(Wallet, ARefusedCryptoOrderLeavesNoWaitBehind) {
     EXPECT_FALSE(shows("copyCryptoAddress"));
 }
 
+TEST_F(Wallet, ACryptoOrderThatFailsOnTheWayLeavesNoWaitBehind) {
+    enterLobby();
+    sandbox.drop("api/Plan/Place_Order_NowPayment");
+    openAddCash();
+    tap("plan0");
+    tap("addCashButton");
+    tap("payCrypto");
+    waitFor("the failure", [&] { return log.has("Error: "); });
+    EXPECT_FALSE(find("cryptoPopUp")->property("manager").value<QObject*>()->property("loading").toBool());
+    EXPECT_FALSE(shows("copyCryptoAddress"));
+}
+
+TEST_F(Wallet, MalformedRepliesAreLoggedAndSkipped) {
+    enterLobby();
+    sandbox.answer("api/plan", 200, "<html>busy</html>");
+    sandbox.answer("api/User/getStatement", 200, R"({"code":200,"statement":"none"})");
+    sandbox.answer("api/User/aviator_myHistory", 200, R"({"code":200,"game_data":[{"amount":"5"}]})");
+    tap("addCash");
+    waitForText("No plans are offered just now");
+    EXPECT_FALSE(find("addCashButton")->isEnabled());
+    closeAddCash();
+    tap("footerStatement");
+    waitFor("the statement's warning", [&] { return log.has("No statements available."); });
+    EXPECT_TRUE(sees("No movements yet"));
+    tap("statementPopUpClose");
+    waitUntilGone("statementPopUpPanel");
+    // A row without a time ends the table before it.
+    tap("footerHistory");
+    waitFor("the history's error", [&] { return log.has("Not a server time"); });
+    EXPECT_TRUE(sees("No bets in this game yet"));
+}
+
 TEST_F(Wallet, AnAgentTakesTheProofOfAPayment) {
     enterLobby(100);
     openAddCash();
