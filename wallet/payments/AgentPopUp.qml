@@ -82,6 +82,7 @@ PopUp {
             PayeeCode {
                 objectName: "agentQr"
                 image: popUp.proof.QRimage
+                busy: popUp.proof.qrLoading
             }
 
             Column {

@@ -30,9 +30,23 @@ PopUp {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gap
 
+            FieldLabel {
+                width: parent.width
+                title: "Amount"
+
+                TextField {
+                    objectName: "cryptoAmount"
+                    width: parent.width
+                    glyph: "rupee"
+                    readOnly: true
+                    text: popUp.manager.amounttext
+                }
+            }
+
             Amount {
                 objectName: "payNow"
                 width: parent.width
+                visible: popUp.manager.copy
                 text: popUp.manager.paynowtext
                 size: Theme.titleSize
             }

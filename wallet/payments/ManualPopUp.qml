@@ -22,6 +22,7 @@ PopUp {
         PayeeCode {
             objectName: "payeeQr"
             image: popUp.manager.qr_code_image
+            busy: popUp.manager.qrLoading
         }
 
         Column {

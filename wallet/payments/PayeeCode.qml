@@ -7,6 +7,7 @@ Rectangle {
 
     // A QImage; an empty one while there is none.
     property var image
+    // The picture is on its way; without it and without a wait, the code says that there is none.
     property bool busy: false
 
     width: 300
@@ -27,6 +28,26 @@ Rectangle {
     Spinner {
         anchors.centerIn: parent
         dark: true
-        visible: picture.empty || code.busy
+        visible: code.busy
+    }
+
+    Column {
+        anchors.centerIn: parent
+        visible: picture.empty && !code.busy
+        spacing: Theme.tightGap
+
+        Glyph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "qr"
+            ink: "dark"
+            size: 72
+            opacity: 0.4
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "No QR code"
+            color: Theme.inkOnGold
+            opacity: 0.6
+        }
     }
 }

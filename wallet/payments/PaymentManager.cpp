@@ -213,8 +213,10 @@ Task<> PaymentManager::loadPayee() {
     upi_text = reply->upi_id;
     dialogue = false;
     manual_panel = true;
+    qrLoading = true;
     payeePicture_ = [](PaymentManager* self, QString address) -> Task<> {
         const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        self->qrLoading = false;
         if (picture.isNull()) {
             Log::error("Error downloading QR image: " + address);
             co_return;

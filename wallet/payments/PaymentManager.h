@@ -54,6 +54,7 @@ class PaymentManager : public Behaviour {
     SHOWN(bool, manual_panel)
     SHOWN(bool, loadingPayee)
     SHOWN(QVariant, qr_code_image)
+    SHOWN(bool, qrLoading)
     SHOWN(QString, upi_text)
     EDITED(QString, utr_inputfield)
     SHOWN(QVariant, manual_ss_img)

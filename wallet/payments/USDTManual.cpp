@@ -33,15 +33,20 @@ Task<> USDTManual::loadQr() {
     // Until the new reply is in, no address or picture is better than the last one.
     picture_.stop();
     qrCodeImage = QImage();
+    qrLoading = true;
     UPI_ID_text = "";
     const auto reply = co_await attempt(
         APIManager::Instance->Post<GetQRApiResponse_USDT>(Configuration::usdtQr, Configuration::player()));
-    if (!reply)
+    if (!reply) {
+        qrLoading = false;
         co_return;
+    }
     Log::info("Res_Value + addcashgetQR: " + reply->message);
     UPI_ID_text = reply->usdt_address;
     picture_ = [](USDTManual* self, QString address) -> Task<> {
+        self->qrLoading = true;
         const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        self->qrLoading = false;
         if (picture.isNull())
             co_return Log::error("Error downloading image: " + address);
         self->qrCodeImage = picture;

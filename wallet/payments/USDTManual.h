@@ -20,6 +20,7 @@ class USDTManual : public Behaviour {
     SHOWN(int, amount)
     SHOWN(QString, AmountTxt)
     SHOWN(QVariant, qrCodeImage)
+    SHOWN(bool, qrLoading)
     SHOWN(QString, UPI_ID_text)
     EDITED(QString, UTRinputfield)
     SHOWN(QVariant, SS_IMG)

@@ -33,6 +33,7 @@ PopUp {
         PayeeCode {
             objectName: "usdtQr"
             image: popUp.manager.qrCodeImage
+            busy: popUp.manager.qrLoading
         }
 
         Column {

@@ -46,8 +46,10 @@ void ShowQRForAgent::ShowQRImage(const AgentRow& agent) {
     agentName = agent.name;
     // The agent before may not be paid through the new agent's panel.
     QRimage = QImage();
+    qrLoading = true;
     picture_ = [](ShowQRForAgent* self, QString address) -> Task<> {
         const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        self->qrLoading = false;
         if (!picture.isNull())
             self->QRimage = picture;
     }(this, Configuration::AgentQR.file(agent.image));

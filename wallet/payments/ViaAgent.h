@@ -18,6 +18,7 @@ class ShowQRForAgent : public Behaviour {
     SHOWN(bool, shown)
     SHOWN(QString, agentName)
     SHOWN(QVariant, QRimage)
+    SHOWN(bool, qrLoading)
     EDITED(QString, UTRtMP_InputField)
     SHOWN(QString, AgentId)
     SHOWN(QVariant, UploadedImage)

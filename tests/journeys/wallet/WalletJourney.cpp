@@ -242,6 +242,8 @@ TEST_F(Wallet, ARefusedCryptoOrderLeavesNoWaitBehind) {
     tap("addCashButton");
     tap("payCrypto");
     waitForToast("Crypto is resting today");
+    advance(0.4s);
+    picture("crypto-refused");
     EXPECT_FALSE(find("cryptoPopUp")->property("manager").value<QObject*>()->property("loading").toBool());
     EXPECT_FALSE(shows("copyCryptoAddress"));
 }
