@@ -24,6 +24,8 @@ QList<SceneEntry> sceneList() {
         // Colour prediction
 
         // Roulette
+        {"Roulette.trelo", "Roulette/RouletteScene", "Roulette"},
+        {"Roulette2D.trelo", "Roulette/Roulette2DScene", "Roulette"},
 
         // Slot
         {"Slot.trelo", "Slot/SlotScene", "Slot"},

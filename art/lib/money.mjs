@@ -29,6 +29,8 @@ export function coinStack(x, y, count, radius = 22) {
 }
 
 export const chipStyles = {
+  1: { face: '#E9E6F2', edge: '#5F5880', label: '1' },
+  5: { face: '#F0B429', edge: '#8A5A08', label: '5' },
   10: { face: '#2478E0', edge: '#123F8A', label: '10' },
   50: { face: '#18A45E', edge: '#0A5A33', label: '50' },
   100: { face: '#DE2F4C', edge: '#8A1029', label: '100' },

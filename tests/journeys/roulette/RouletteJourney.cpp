@@ -1,0 +1,236 @@
+#include "tests/driver/Journey.h"
+
+namespace {
+
+struct Roulette : Journey {
+    void enter(double wallet = 1000) {
+        launchInto("Roulette.trelo", wallet);
+        waitForItem("rouletteScene");
+        waitForOpenRound();
+    }
+
+    void waitForOpenRound() {
+        waitFor("an open round", [&] {
+            const QString left = textOf("countdown");
+            return !left.isEmpty() && left != "0";
+        });
+        // The felt takes chips a moment after the round opens.
+        advance(200ms);
+    }
+
+    /// Taps the middle of a space as the camera draws it, and waits for the server's answer.
+    void tapSpace(const QString& name) {
+        QQuickItem* zone = waitForItem("space_" + name);
+        tapAt(zone->mapToScene(QPointF(zone->width() / 2, zone->height() / 2)));
+        traffic.settle();
+        advance(50ms);
+    }
+
+    QStringList sentCodes() {
+        QStringList codes;
+        for (const Sandbox::Call& call : sandbox.calls("api/Roulette/place_bet"))
+            codes += call.field("bet");
+        return codes;
+    }
+
+    /// Until the ball rests and the result shows.
+    void waitForResult(const QString& pocket) {
+        waitFor("the ball in " + pocket, [&] { return shows("result") && textOf("result") == pocket; });
+    }
+};
+
+TEST_F(Roulette, EveryKindOfBetIsPlacedByATapInPerspective) {
+    enter();
+    tap("chip5");
+    const QList<std::pair<QString, QString>> spaces{
+        {"high17", "17"}, {"high00", "-1"},  {"high0", "0"},   {"1and2", "49"},   {"17and20", "92"},
+        {"0and3", "75"},  {"01and2", "109"}, {"124n5", "111"}, {"32to36", "132"}, {"2to1row1", "46"},
+        {"2nd 12", "38"}, {"1to18", "40"},   {"19to36", "41"}, {"even", "42"},    {"odd", "43"},
+        {"red", "44"},    {"black", "45"},
+    };
+    QStringList expected;
+    for (const auto& [name, code] : spaces) {
+        tapSpace(name);
+        expected += code;
+    }
+    EXPECT_EQ(sentCodes(), expected);
+    const Sandbox::Call first = sandbox.calls("api/Roulette/place_bet").first();
+    EXPECT_EQ(first.path, "//api/Roulette/place_bet");
+    EXPECT_EQ(first.fields, (Fields{{"user_id", player.id},
+                                    {"token", player.token},
+                                    {"game_id", "1"},
+                                    {"bet", "17"},
+                                    {"amount", "5"}}));
+    waitFor("the total", [&] { return textOf("total") == "Total: 85"; });
+    EXPECT_EQ(sandbox.wallet(player), "915.00");
+    waitFor("the balance", [&] { return textOf("wallet") == "915.00"; });
+    EXPECT_TRUE(shows("chip_109_0"));
+    picture("a bet of each kind");
+}
+
+TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
+    const QList<std::pair<QString, QString>> rounds{{"0", "0"}, {"-1", "00"}, {"3", "3"}, {"2", "2"}};
+    for (const auto& [winning, shown] : rounds)
+        sandbox.nextOutcome("roulette", winning);
+    enter();
+    for (const auto& [winning, shown] : rounds) {
+        tap("chip1");
+        tapSpace("high" + shown);
+        // Red and black lose on the other colour.
+        tapSpace("red");
+        waitForText("STOP BET");
+        advance(6s);
+        EXPECT_TRUE(shows("ball"));
+        picture("rolling to " + shown);
+        waitForResult(shown);
+        picture("landed on " + shown);
+        EXPECT_EQ(waitForToast("congratulation!! You Won "),
+                  "congratulation!! You Won " + QString(shown == "3" ? "38" : "36"));
+        waitForItem("winPopUp");
+        if (shown == "00") {
+            advance(600ms);
+            picture("won on 00");
+        }
+        waitFor("the total back at 0", [&] { return textOf("total") == "Total: 0"; });
+        waitForOpenRound();
+        EXPECT_FALSE(shows("result"));
+    }
+    EXPECT_EQ(textOf("past0"), "2");
+    EXPECT_EQ(textOf("past1"), "3");
+    EXPECT_EQ(textOf("past2"), "00");
+    // Four rounds of 2 staked, 36 back on each pocket and 2 more on red 3.
+    EXPECT_EQ(sandbox.wallet(player), "1138.00");
+    picture("history");
+    tap("history");
+    waitForItem("historyPanel");
+    advance(500ms);
+    picture("history panel");
+}
+
+TEST_F(Roulette, CancelTakesTheBetsBackAndTheNextBetStartsAfresh) {
+    enter();
+    tap("chip10");
+    tapSpace("high7");
+    tapSpace("high7");
+    tapSpace("red");
+    waitFor("the total", [&] { return textOf("total") == "Total: 30"; });
+    EXPECT_EQ(textOf("stake_7"), "20");
+
+    tap("cancel");
+    EXPECT_EQ(waitForToast("Bet Cancelled"), "Bet Cancelled");
+    EXPECT_EQ(sandbox.calls("api/Roulette/cancel_bet").last().field("game_id"), "1");
+    EXPECT_EQ(sandbox.wallet(player), "1000.00");
+    EXPECT_EQ(textOf("total"), "Total: 0");
+    EXPECT_FALSE(shows("chip_7_0"));
+    picture("cancelled");
+
+    tapSpace("high7");
+    EXPECT_TRUE(shows("chip_7_0"));
+    EXPECT_FALSE(shows("chip_7_1"));
+    EXPECT_EQ(textOf("total"), "Total: 10");
+    EXPECT_EQ(sandbox.wallet(player), "990.00");
+    picture("bet again");
+}
+
+TEST_F(Roulette, RepeatPlacesTheLastRoundsBetsOnce) {
+    sandbox.nextOutcome("roulette", "36");
+    enter();
+    tap("repeat");
+    EXPECT_EQ(waitForToast("No bets to be placed"), "No bets to be placed");
+    tap("chip5");
+    tapSpace("high00");
+    tap("chip50");
+    tapSpace("1and2");
+    waitForText("STOP BET");
+    waitForToast("Better Luck Next Time, You Lost ");
+    waitForOpenRound();
+
+    tap("repeat");
+    waitFor("the repeated stakes", [&] { return shows("chip_-1_0") && shows("chip_49_0"); });
+    EXPECT_EQ(find("chip_-1_0")->property("modelData").toMap()["value"], 5);
+    EXPECT_EQ(find("chip_49_0")->property("modelData").toMap()["value"], 50);
+    EXPECT_EQ(textOf("total"), "Total: 55");
+    EXPECT_EQ(sandbox.wallet(player), "890.00");
+    picture("repeated");
+    tap("repeat");
+    EXPECT_EQ(waitForToast("Previous bets already placed"), "Previous bets already placed");
+    EXPECT_EQ(sandbox.calls("api/Roulette/repeat_bet").size(), 2);
+}
+
+TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
+    enter(20000);
+    tap("chip500");
+    for (int chip = 0; chip < 6; ++chip)
+        tapSpace("black");
+    EXPECT_EQ(textOf("stake_45"), "3000");
+    tapSpace("black");
+    EXPECT_EQ(waitForToast("Bet more than 3000"), "Bet more than 3000 cannot be placed on a single number");
+    EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 6);
+    picture("limit");
+
+    sandbox.refuse("api/Roulette/place_bet", 204, "Bets are paused");
+    tap("chip10");
+    tapSpace("high9");
+    EXPECT_EQ(waitForToast("Bets are paused"), "Bets are paused");
+    EXPECT_FALSE(shows("chip_9_0"));
+    EXPECT_EQ(textOf("total"), "Total: 3000");
+    picture("refused");
+}
+
+TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
+    enter();
+    tap("back");
+    waitForItem("stay");
+    advance(500ms);
+    picture("leave?");
+    tap("stay");
+    waitUntilGone("stay");
+    sandbox.dropSockets("/roulette");
+    waitForItem("goHome");
+    advance(500ms);
+    picture("connection lost");
+    tap("goHome");
+    waitForScene("HomePage.trelo");
+}
+
+TEST_F(Roulette, SettingsTurnTheSoundOffAndLeadToThe2DTableAndBack) {
+    enter();
+    tap("settings");
+    waitForItem("soundSwitch");
+    advance(500ms);
+    picture("settings");
+    tap("soundSwitch");
+    EXPECT_EQ(Preferences::Instance->text("sound"), "");
+    // Bets wait while the panel is open.
+    tapSpace("red");
+    EXPECT_TRUE(sandbox.calls("api/Roulette/place_bet").isEmpty());
+    tap("settingsTab1");
+    waitForItem("frameTime");
+    picture("table settings");
+
+    tap("room2D");
+    waitForScene("Roulette2D.trelo");
+    waitFor("one table open", [&] { return sandbox.openSockets("/roulette") == 1; });
+    tap("room3D");
+    waitForScene("Roulette.trelo");
+    waitForOpenRound();
+    tapSpace("red");
+    EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 1);
+}
+
+TEST_F(Roulette, EachTableOpensFromItsLobbyTile) {
+    enterLobby();
+    tap("tileRoulette");
+    waitForToast("Download Successfully...");
+    tap("tileRoulette");
+    waitForScene("Roulette.trelo");
+    waitForItem("rouletteScene");
+    open("HomePage.trelo");
+
+    // Both tables share one pack, which is on the phone by now.
+    tap("tileRoulette2D");
+    waitForScene("Roulette2D.trelo");
+    waitForItem("roulette2DScene");
+}
+
+} // namespace
