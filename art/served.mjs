@@ -14,6 +14,7 @@ import {
   portrait,
   rays,
   rect,
+  seededRandom,
   shadows,
   spark,
   text,
@@ -63,6 +64,33 @@ const aces = ['bla', 'rpa', 'bpa'].map((code, index) =>
   card(code, 102 + index * 44, index === 1 ? 304 : 314, { width: 98, rotate: (index - 1) * 16 }),
 );
 
+/** A payee's QR picture: it reads as one to the eye, though the sandbox encodes nothing in it. */
+const payeeQr = (seed, caption) => {
+  const [cells, cell, side] = [29, 12, 400];
+  const chance = seededRandom(seed);
+  const origin = (side - cells * cell) / 2;
+  const finder = (column, row) => [
+    rect(origin + column * cell, origin + row * cell, 7 * cell, 7 * cell, { fill: '#111' }),
+    rect(origin + (column + 1) * cell, origin + (row + 1) * cell, 5 * cell, 5 * cell, { fill: '#FFF' }),
+    rect(origin + (column + 2) * cell, origin + (row + 2) * cell, 3 * cell, 3 * cell, { fill: '#111' }),
+  ];
+  const inFinder = (column, row) =>
+    ((column < 8 || column > cells - 9) && row < 8) || (column < 8 && row > cells - 9);
+  const modules = [];
+  for (let row = 0; row < cells; row++)
+    for (let column = 0; column < cells; column++)
+      if (!inFinder(column, row) && chance(0, 1) < 0.5)
+        modules.push(rect(origin + column * cell, origin + row * cell, cell, cell, { fill: '#111' }));
+  return picture(side, side + 48, [
+    rect(0, 0, side, side + 48, { fill: '#FFF', radius: 16 }),
+    modules,
+    finder(0, 0),
+    finder(cells - 7, 0),
+    finder(0, cells - 7),
+    text(caption, side / 2, side + 20, { size: 22, weight: 700, fill: '#2A1600' }),
+  ]);
+};
+
 const avatars = faces.map((face, index) => [
   `avatars/avatar${index + 1}.png`,
   centred(128, 128, portrait(face, 0, 0, 128)),
@@ -97,6 +125,10 @@ export default {
     ['#0B5560', '#0F8A7A', '#0A2E4E'],
     'trophy',
   ),
+  'payee-qr.png': payeeQr(7, 'parlour.pay@okplay'),
+  'usdt-qr.png': payeeQr(11, 'USDT · TRC20'),
+  'agents/agent-asha.png': payeeQr(23, 'Asha Traders'),
+  'agents/agent-ravi.png': payeeQr(31, 'Ravi Payments'),
   'welcome.png': picture(800, 440, [
     sunburst(800, 440, 590, 220, ['#3C0E7A', '#6018A6', '#1F0D5C']),
     headline('Welcome', 225, 180, 84),

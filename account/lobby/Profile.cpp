@@ -203,10 +203,9 @@ QString Profile::MaskEmail(const QString& email) {
 
 const QStringList& Profile::allhistory() {
     static const QStringList entries = {
-        "Aviator",          "teen_patti",       "dragon_tiger",  "andar_bahar",
-        "andar_bahar_plus", "bacarate",         "seven_up_down", "jackpot_teen_patti",
-        "animal_roulette",  "car_roulette",     "head_tails",    "jhandi_munda",
-        "red_vs_black",     "color_prediction", "roulette",      "point_rummy",
-        "pool_rummy",       "deal_rummy",       "poker"};
+        "Aviator",    "teen_patti",    "dragon_tiger",       "andar_bahar",      "andar_bahar_plus",
+        "bacarate",   "seven_up_down", "jackpot_teen_patti", "animal_roulette",  "car_roulette",
+        "head_tails", "jhandi_munda",  "red_vs_black",       "color_prediction", "color_prediction_vertical",
+        "roulette",   "point_rummy",   "pool_rummy",         "deal_rummy",       "poker"};
     return entries;
 }

@@ -27,7 +27,10 @@ export function serveFiles({ api, uploads, assets }) {
     'data/post/*',
     ({ rest }) => bytes(rest, uploads.read(rest)) ?? file(join(served, 'avatars'), rest),
   );
-  api.raw('uploads/banner/*', ({ rest }) => file(join(served, 'banners'), rest));
+  api.raw(
+    'uploads/banner/*',
+    ({ rest }) => file(join(served, 'banners'), rest) ?? file(join(served, 'agents'), rest),
+  );
   api.raw('uploads/images/*', ({ rest }) => file(served, rest));
 
   const privacy = page(

@@ -1,5 +1,6 @@
 // The pictures of the login and home scenes; downloaded at the first start.
 import login from './login.mjs';
 import tiles from './tiles.mjs';
+import wallet from './wallet.mjs';
 
-export default { pictures: { ...login, ...tiles } };
+export default { pictures: { ...login, ...tiles, ...wallet } };

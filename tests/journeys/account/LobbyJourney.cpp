@@ -54,11 +54,6 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     tap("tileSlots");
     waitForScene("Slot.trelo");
     open("HomePage.trelo");
-
-    tap("addCash");
-    waitForToast("Coming Soon");
-    tap("footerHistory");
-    waitForToast("Coming Soon");
 }
 
 TEST_F(Lobby, TheGameSwitchesPickTheHistoryEntries) {
