@@ -98,6 +98,30 @@ async function lintQml(module) {
   return failed ? errors + output || `qmllint failed on ${module.name}` : '';
 }
 
+// Two types of one name outside any namespace are one type to the linker, which then keeps one of their
+// inline functions for both: a record read with the other's members, with no warning at all.
+function checkTypeNames() {
+  const owners = new Map();
+  for (const file of files.filter((file) => /\.(h|cpp)$/.test(file) && !/(^|\/)tests\//.test(file))) {
+    let depth = 0;
+    for (const line of read(file).split('\n')) {
+      if (/^namespace\b[^;]*\{/.test(line)) depth++;
+      else if (/^\}\s*\/\/\s*namespace/.test(line)) depth--;
+      const [, name] =
+        (depth === 0 && line.match(/^(?:class|struct)\s+(?:\[\[\w+\]\]\s+)?(\w+)\b(?!::)(?![^{]*;\s*$)/)) ||
+        [];
+      if (name) owners.set(name, [...(owners.get(name) ?? []), file]);
+    }
+  }
+  return [...owners]
+    .filter(([, where]) => new Set(where).size > 1)
+    .map(
+      ([name, where]) =>
+        `${name} is defined outside a namespace in ${[...new Set(where)].join(' and ')}; rename one`,
+    )
+    .join('\n');
+}
+
 async function checkAndroid() {
   const { failed, errors } = await run('tools/check-android.sh');
   return failed ? errors : '';
@@ -124,6 +148,7 @@ if (positionals[0] === 'format') {
   const complaints = await complaintsOf([
     ...chosen.map((module) => () => lintQml(module)),
     ...(isChosen('engine/') ? [checkAndroid] : []),
+    async () => checkTypeNames(),
     ...files.filter((file) => isChosen(file) && isProduct(file)).map((file) => () => tidy(file)),
     ...formatted
       .filter((file) => !options.label || isChosen(file) || !moduleOf(file))

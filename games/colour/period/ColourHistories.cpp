@@ -42,8 +42,8 @@ void ColourHistories::clickedgamehistory() {
     reload();
 }
 
-QList<MyHistoryRow> ColourHistories::myRows(const historyGameDataList& reply) {
-    QList<MyHistoryRow> rows;
+QList<PeriodBetRow> ColourHistories::myRows(const historyGameDataList& reply) {
+    QList<PeriodBetRow> rows;
     for (const historyGameData& bet : reply.game_data.mid(0, shownRows)) {
         const bool won = bet.winning_amount != "0.00";
         rows += {.id = bet.id,
@@ -58,8 +58,8 @@ QList<MyHistoryRow> ColourHistories::myRows(const historyGameDataList& reply) {
     return rows;
 }
 
-QList<GameHistoryRow> ColourHistories::gameRows(const CPGameHistoryWinningData& reply) {
-    QList<GameHistoryRow> rows;
+QList<PeriodRoundRow> ColourHistories::gameRows(const CPGameHistoryWinningData& reply) {
+    QList<PeriodRoundRow> rows;
     for (const CPGameHistoryWinningEntry& round : reply.last_winning.mid(0, shownRows)) {
         rows += {round.id, round.winning, parseInt(round.winning).value_or(0) < 5 ? "SMALL" : "BIG",
                  ColourRules::colours(round.winning)};
@@ -67,14 +67,14 @@ QList<GameHistoryRow> ColourHistories::gameRows(const CPGameHistoryWinningData& 
     return rows;
 }
 
-QList<FiveRow> ColourHistories::fiveRows(const CPGameHistoryWinningData& reply) {
-    QList<FiveRow> rows;
+QList<PeriodFiveRow> ColourHistories::fiveRows(const CPGameHistoryWinningData& reply) {
+    QList<PeriodFiveRow> rows;
     for (const CPGameHistoryWinningEntry& round : reply.last_winning.mid(0, shownFive))
         rows += {round.winning, fiveKind(round.winning)};
     return rows;
 }
 
-QList<DetailRow> ColourHistories::detailRows(const BetIdDetails& bet, const QString& period) {
+QList<PeriodDetailRow> ColourHistories::detailRows(const BetIdDetails& bet, const QString& period) {
     const bool won = bet.winning_amount != "0.00";
     QString select = bet.bet;
     if (const QString name = ColourRules::betName(bet.bet); name != bet.bet)

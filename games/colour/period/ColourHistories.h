@@ -4,7 +4,7 @@
 #include "engine/Rows.h"
 #include "games/colour/period/PeriodRecords.h"
 
-struct MyHistoryRow {
+struct PeriodBetRow {
     QString id, period, name;
     QStringList colours;
     QString size, result, amount;
@@ -13,19 +13,19 @@ struct MyHistoryRow {
     RECORD(id, period, name, colours, size, result, amount, paid)
 };
 
-struct GameHistoryRow {
+struct PeriodRoundRow {
     QString period, number, size;
     QStringList colours;
     RECORD(period, number, size, colours)
 };
 
 /// A bead of the five-result strip: the number and its picture's kind.
-struct FiveRow {
+struct PeriodFiveRow {
     QString number, kind;
     RECORD(number, kind)
 };
 
-struct DetailRow {
+struct PeriodDetailRow {
     QString title, value;
     RECORD(title, value)
 };
@@ -36,10 +36,10 @@ struct DetailRow {
 class ColourHistories : public Behaviour {
     Q_OBJECT
     QML_ANONYMOUS
-    ROWS(MyHistoryRow, mine)
-    ROWS(GameHistoryRow, rounds)
-    ROWS(FiveRow, five)
-    ROWS(DetailRow, details)
+    ROWS(PeriodBetRow, mine)
+    ROWS(PeriodRoundRow, rounds)
+    ROWS(PeriodFiveRow, five)
+    ROWS(PeriodDetailRow, details)
     /// Game History is the list shown, else My History.
     SHOWN(bool, gamehistorybool, true)
     SHOWN(bool, loading, false)
@@ -61,11 +61,11 @@ public:
     Q_INVOKABLE void ShowDetails(int row);
     Q_INVOKABLE void hideDetails() { detailsShown = false; }
 
-    static QList<MyHistoryRow> myRows(const historyGameDataList& reply);
-    static QList<GameHistoryRow> gameRows(const CPGameHistoryWinningData& reply);
-    static QList<FiveRow> fiveRows(const CPGameHistoryWinningData& reply);
+    static QList<PeriodBetRow> myRows(const historyGameDataList& reply);
+    static QList<PeriodRoundRow> gameRows(const CPGameHistoryWinningData& reply);
+    static QList<PeriodFiveRow> fiveRows(const CPGameHistoryWinningData& reply);
     /// The detail panel's rows; `period` is the round that the bet was placed in.
-    static QList<DetailRow> detailRows(const BetIdDetails& bet, const QString& period);
+    static QList<PeriodDetailRow> detailRows(const BetIdDetails& bet, const QString& period);
 
 private:
     Task<> MyHistory();
