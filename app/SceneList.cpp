@@ -20,6 +20,7 @@ QList<SceneEntry> sceneList() {
         {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
+        {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
 
         // Colour prediction
 
