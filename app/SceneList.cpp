@@ -21,6 +21,7 @@ QList<SceneEntry> sceneList() {
 
         // Wheel and dice rooms
         {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
+        {"HeadTail.trelo", "WheelRooms/HeadTailScene", "HeadTail"},
 
         // Colour prediction
 

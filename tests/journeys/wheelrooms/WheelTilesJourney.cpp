@@ -9,6 +9,7 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     enterLobby();
     const QList<std::pair<QString, QString>> rooms = {
         {"tileAnimalRoulette", "AnimalRoulette.trelo"},
+        {"tileHeadTail", "HeadTail.trelo"},
     };
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
