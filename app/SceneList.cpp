@@ -22,6 +22,7 @@ QList<SceneEntry> sceneList() {
         // Wheel and dice rooms
         {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
         {"HeadTail.trelo", "WheelRooms/HeadTailScene", "HeadTail"},
+        {"JhandiMunda.trelo", "WheelRooms/JhandiMundaScene", "JhandiMunda"},
 
         // Colour prediction
 

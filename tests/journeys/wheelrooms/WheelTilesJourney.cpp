@@ -10,6 +10,7 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     const QList<std::pair<QString, QString>> rooms = {
         {"tileAnimalRoulette", "AnimalRoulette.trelo"},
         {"tileHeadTail", "HeadTail.trelo"},
+        {"tileJhandiMunda", "JhandiMunda.trelo"},
     };
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
