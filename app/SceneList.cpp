@@ -23,6 +23,7 @@ QList<SceneEntry> sceneList() {
         {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
         {"HeadTail.trelo", "WheelRooms/HeadTailScene", "HeadTail"},
         {"JhandiMunda.trelo", "WheelRooms/JhandiMundaScene", "JhandiMunda"},
+        {"RedBlack.trelo", "WheelRooms/RedBlackScene", "RedBlack"},
 
         // Colour prediction
 

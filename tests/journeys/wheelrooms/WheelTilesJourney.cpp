@@ -11,6 +11,7 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
         {"tileAnimalRoulette", "AnimalRoulette.trelo"},
         {"tileHeadTail", "HeadTail.trelo"},
         {"tileJhandiMunda", "JhandiMunda.trelo"},
+        {"tileRedBlack", "RedBlack.trelo"},
     };
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
