@@ -21,6 +21,7 @@ QList<SceneEntry> sceneList() {
 
         // Wheel and dice rooms
         {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
+        {"CarRoulette.trelo", "WheelRooms/CarRouletteScene", "CarRoulette"},
         {"HeadTail.trelo", "WheelRooms/HeadTailScene", "HeadTail"},
         {"JhandiMunda.trelo", "WheelRooms/JhandiMundaScene", "JhandiMunda"},
         {"RedBlack.trelo", "WheelRooms/RedBlackScene", "RedBlack"},

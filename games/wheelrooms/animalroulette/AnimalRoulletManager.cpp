@@ -7,7 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
-#include "games/wheelrooms/ring/RingRun.h"
+#include "games/wheelrooms/ring/LightChase.h"
 #include "uikit/navigation/SceneLoader.h"
 
 namespace {
@@ -185,11 +185,7 @@ Task<> AnimalRoulletManager::HighlightSequence(QString stop) {
     if (!run.stop)
         Log::warning("The stop " + stop + " is not on the ring: the light ends with its lap");
     audio().PlayWheelSound();
-    for (int step = 0; step <= run.steps; ++step) {
-        currentIndex = run.lightAt(step, lights);
-        if (step < run.steps)
-            co_await delay(0.1s);
-    }
+    co_await chase(run, lights, 0.1s, [this](int light) { currentIndex = light; });
     if (run.stop) {
         collectAt = *run.stop;
         co_await delay(0.6s);

@@ -11,8 +11,10 @@ Item {
     required property int count
     // The lit lamp, or -1.
     property int lit: -1
-    // The distance of the lamps' middles from the ring's, at the picture's own size.
+    // The distance of the lamps' middles from the ring's, at the picture's own size; an oval ring has a
+    // taller radius too.
     property real radius: 164
+    property real radiusY: radius
     property string glow
 
     width: 440
@@ -40,7 +42,7 @@ Item {
             readonly property real angle: 2 * Math.PI * index / ring.count
 
             x: ring.width / 2 + ring.radius * Math.sin(angle) - width / 2
-            y: ring.height / 2 - ring.radius * Math.cos(angle) - height / 2
+            y: ring.height / 2 - ring.radiusY * Math.cos(angle) - height / 2
             width: 48
             height: 48
 

@@ -9,6 +9,7 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     enterLobby();
     const QList<std::pair<QString, QString>> rooms = {
         {"tileAnimalRoulette", "AnimalRoulette.trelo"},
+        {"tileCarRoulette", "CarRoulette.trelo"},
         {"tileHeadTail", "HeadTail.trelo"},
         {"tileJhandiMunda", "JhandiMunda.trelo"},
         {"tileRedBlack", "RedBlack.trelo"},
