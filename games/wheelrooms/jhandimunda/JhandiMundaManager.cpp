@@ -52,6 +52,12 @@ void JhandiMundaManager::Start() {
                       .OnConnected = [this] { invoke_ = true; },
                       .OnDisconnected = [] { audio().StopEffect(); }});
     chips.UpdateButtonInteractability(false);
+    FindLastInteractableButton();
+}
+
+// The chips that the wallet covers answer a tap whatever the round; a tap outside a round bets nothing.
+void JhandiMundaManager::FindLastInteractableButton() {
+    chips.UpdateButtonInteractability(true);
 }
 
 void JhandiMundaManager::OnJhandi_Munda_timerResponse(const QString& seconds) {
@@ -62,6 +68,7 @@ void JhandiMundaManager::OnJhandi_Munda_timerResponse(const QString& seconds) {
             banner.show("PLACE BET", 2s);
         });
         gamestart_ = true;
+        betting = true;
         chips.UpdateButtonInteractability(true);
     }
     timertext = seconds;
@@ -124,6 +131,7 @@ void JhandiMundaManager::OnJhandi_Munda_statusResponse(const QString& json) {
     // A round whose dice are missing or too many still ends, and still asks for its result.
     ending_ = gameover(round, cards);
     gamestart_ = false;
+    betting = false;
     chips.closeAll();
 }
 
@@ -174,6 +182,7 @@ Task<> JhandiMundaManager::PlaceBet(int area, int amount, QString roundId) {
         }
     }
     chips.UpdateButtonInteractability(gamestart_);
+    FindLastInteractableButton();
 }
 
 // Takes the closing snapshot by value: the next round can open while the dice still show.
@@ -203,6 +212,11 @@ Task<> JhandiMundaManager::cardanim(QStringList cards) {
     co_await delay(1s);
     rolling = false;
     const auto landings = JhandiMundaRules::land(cards);
+    for (const QString& card : cards) {
+        const int side = parseInt(card).value_or(0);
+        if (side < 1 || side > JhandiMundaRules::dice)
+            Log::error("Invalid dice side! Please enter a number between 1 and 6.");
+    }
     if (landings.size() != static_cast<int>(cards.size()))
         Log::warning("Rolled " + QString::number(landings.size()) + " dice of " +
                      QString::number(cards.size()) + " result cards: " + cards.join(','));

@@ -39,6 +39,8 @@ class JhandiMundaManager : public Behaviour {
     SHOWN(double, timerShare, 0)
     /// The dice tumble in their tray.
     SHOWN(bool, rolling, false)
+    /// The round takes bets; the chips alone do not say so, since the wallet keeps them live.
+    SHOWN(bool, betting, false)
     ROWS(DieRow, dice)
     PART(ChipRack, chips)
     PART(CoinLayer, coins)
@@ -78,6 +80,7 @@ public:
 
 private:
     void tapArea(int area);
+    void FindLastInteractableButton();
     Task<> PlaceBet(int area, int amount, QString roundId);
     Task<> gameover(JMGameData round, QStringList cards);
     Task<> cardanim(QStringList cards);

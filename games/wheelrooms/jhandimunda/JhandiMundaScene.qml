@@ -71,7 +71,7 @@ Scene {
             Label {
                 objectName: "roundState"
                 anchors.centerIn: parent
-                text: room.chips.live ? "Place your bets" : "Bets closed"
+                text: room.betting ? "Place your bets" : "Bets closed"
                 color: Theme.gold
                 size: Theme.captionSize
                 weight: Font.Bold

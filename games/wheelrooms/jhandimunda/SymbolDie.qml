@@ -10,7 +10,7 @@ Item {
     property bool rolling: false
     property bool landed: false
     property real size: 50
-    property real spin: 0
+    property real spin
 
     width: size
     height: size

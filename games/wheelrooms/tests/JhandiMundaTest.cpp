@@ -48,7 +48,14 @@ struct JhandiMunda : KitFixture {
 
 TEST_F(JhandiMunda, ABetCountsOnItsOwnSymbolOnceTheServerTakesIt) {
     EXPECT_THAT(sockets.arguments("jhandi_munda_timer"), ElementsAre("\"jhandi_munda_timer\""));
+    // The wallet keeps the chips live before any round, but a tap then bets nothing.
+    EXPECT_TRUE(room.chips.anyLive());
+    EXPECT_FALSE(room.betting);
+    room.chips.choose(1);
+    room.ClickedHeart();
+    EXPECT_TRUE(http.sent("place_bet").isEmpty());
     open("5");
+    EXPECT_TRUE(room.betting);
     room.chips.choose(2);
     room.ClickedDiamond();
     room.chips.choose(1);

@@ -9,7 +9,8 @@ struct JhandiMunda : Journey {
     }
 
     void waitForOpenRound() {
-        waitFor("an open round", [&] { return find("chip10") && find("chip10")->isEnabled(); });
+        // The chips that the wallet covers stay live in this room; the round says when it takes bets.
+        waitFor("an open round", [&] { return textOf("roundState") == "Place your bets"; });
     }
 
     QString shownWallet() { return textOf("ownPlateAmount"); }
