@@ -112,4 +112,15 @@ TEST_F(CarRoulette, TapsAnswerByTheStateOfTheRound) {
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
 }
 
+TEST_F(CarRoulette, SnapshotsWithoutARoundAreLoggedAndSkipped) {
+    sockets.receive("car_roulette_timer", "15");
+    room.chips.choose(0);
+    sockets.receive("car_roulette_status", "not json");
+    sockets.receive("car_roulette_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    room.ClickedToyota();
+    EXPECT_TRUE(http.sent("place_bet").isEmpty());
+    EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
+    EXPECT_EQ(room.seats.rows[0].name, "");
+}
+
 } // namespace

@@ -115,4 +115,31 @@ TEST_F(HeadTail, ASideThatIsNeitherLandsNothingAndStillAsksForTheResult) {
     EXPECT_EQ(http.sent("api/User/wallet").size(), 1);
 }
 
+TEST_F(HeadTail, SnapshotsWithoutARoundAreLoggedAndSkipped) {
+    sockets.receive("head_tail_timer", "15");
+    room.chips.choose(0);
+    sockets.receive("head_tail_status", "not json");
+    sockets.receive("head_tail_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    room.ClickedHead();
+    EXPECT_TRUE(http.sent("place_bet").isEmpty());
+    EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
+    EXPECT_EQ(room.seats.rows[0].name, "");
+}
+
+TEST_F(HeadTail, AResumeReplacesTheConnectionAndClearsTheCoinsButKeepsTheStakes) {
+    open("5");
+    room.chips.choose(0);
+    room.ClickedHead();
+    http.reply("HeadTail/place_bet", R"({"code":200,"wallet":"990.00"})");
+    room.RequestGameStateUpdate();
+    EXPECT_THAT(sockets.openNames(), ElementsAre("/head_tail"));
+    sockets.connect();
+    EXPECT_EQ(sockets.arguments("head_tail_timer").size(), 2);
+    sockets.receive("head_tail_status", snapshot("5", "0"));
+    EXPECT_EQ(room.areas.rows[0].own, 10);
+    EXPECT_EQ(preferences.text("htid"), "5");
+    for (const int id : room.coins.live())
+        EXPECT_NE(room.coins.rows[id].fromKind, Place::Own);
+}
+
 } // namespace

@@ -132,4 +132,15 @@ TEST_F(JhandiMunda, AResumeSkipsARoundEndForTwoSeconds) {
     EXPECT_TRUE(http.sent("get_result").isEmpty());
 }
 
+TEST_F(JhandiMunda, SnapshotsWithoutARoundAreLoggedAndSkipped) {
+    sockets.receive("jhandi_munda_timer", "15");
+    room.chips.choose(0);
+    sockets.receive("jhandi_munda_status", "not json");
+    sockets.receive("jhandi_munda_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    room.ClickedHeart();
+    EXPECT_TRUE(http.sent("place_bet").isEmpty());
+    EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
+    EXPECT_EQ(room.seats.rows[0].name, "");
+}
+
 } // namespace

@@ -114,4 +114,27 @@ TEST_F(RedBlack, TooFewCardsLieFaceDownAndTheRoundStillEnds) {
     EXPECT_EQ(http.sent("RedBlack/get_result").size(), 1);
 }
 
+TEST_F(RedBlack, SnapshotsWithoutARoundAreLoggedAndSkipped) {
+    sockets.receive("red_black_timer", "15");
+    room.chips.choose(0);
+    sockets.receive("red_black_status", "not json");
+    sockets.receive("red_black_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    room.ClickedRed();
+    EXPECT_TRUE(http.sent("place_bet").isEmpty());
+    EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
+    EXPECT_EQ(room.seats.rows[0].name, "");
+}
+
+TEST_F(RedBlack, AResumeReplacesTheConnectionAndSkipsARoundEndForTwoSeconds) {
+    open("5");
+    room.RequestGameStateUpdate();
+    EXPECT_THAT(sockets.openNames(), ElementsAre("/red_black"));
+    sockets.connect();
+    sockets.receive("red_black_timer", "1");
+    sockets.receive("red_black_status", snapshot("5", "1", "1", "2", "rp2 bl5 rs9 bp7 rs7 blk"));
+    clock.advance(12s);
+    EXPECT_TRUE(http.sent("get_result").isEmpty());
+    EXPECT_FALSE(room.cardsUp);
+}
+
 } // namespace
