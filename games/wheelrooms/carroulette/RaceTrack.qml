@@ -34,7 +34,7 @@ LightRing {
         property: "progress"
         from: 0
         to: 3 + track.stopAt / track.count
-        duration: 5600
+        duration: 3800
         easing.type: Easing.InOutSine
     }
 
