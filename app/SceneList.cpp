@@ -20,6 +20,11 @@ QList<SceneEntry> sceneList() {
         {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
+        {"AnimalRoulette.trelo", "WheelRooms/AnimalRouletteScene", "AnimalRoulette"},
+        {"CarRoulette.trelo", "WheelRooms/CarRouletteScene", "CarRoulette"},
+        {"HeadTail.trelo", "WheelRooms/HeadTailScene", "HeadTail"},
+        {"JhandiMunda.trelo", "WheelRooms/JhandiMundaScene", "JhandiMunda"},
+        {"RedBlack.trelo", "WheelRooms/RedBlackScene", "RedBlack"},
 
         // Colour prediction
         {"ColourWheel.trelo", "Colour/ColourWheelScene", "ColourWheel"},

@@ -10,6 +10,7 @@ import {
   die,
   gradients,
   halo,
+  linear,
   nineSlice,
   ovalOutline,
   picture,
@@ -30,7 +31,12 @@ const codes = [
   'jkr2',
   'back',
 ];
-const areaFills = { blue: gradients.blue, green: gradients.jade, red: gradients.crimson };
+const areaFills = {
+  blue: gradients.blue,
+  green: gradients.jade,
+  red: gradients.crimson,
+  black: linear(['#3A3650', '#14121F']),
+};
 const goldEdge = { stroke: colours.gold, strokeWidth: 3 };
 
 const area = (fill) =>

@@ -5,7 +5,7 @@ import Parlour.Kit
 NineSlice {
     id: area
 
-    // "blue", "green" or "red"
+    // "blue", "green", "red" or "black"
     property string kind: "blue"
     property bool lit: false
     property real footHeight: 0

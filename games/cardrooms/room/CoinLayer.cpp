@@ -116,11 +116,13 @@ Task<> CoinLayer::MoveAllCoinsIntoTop(Payout payout, std::function<void()> arriv
     co_await delay(payout.gather);
     if (payout.sounds)
         emit coinsLanded();
-    for (const int id : coins)
-        fly(id, {Place::Area, payout.winningArea}, payout.drop, scale);
-    co_await delay(payout.drop);
-    if (payout.sounds)
-        emit coinsLanded();
+    if (payout.winningArea >= 0) {
+        for (const int id : coins)
+            fly(id, {Place::Area, payout.winningArea}, payout.drop, scale);
+        co_await delay(payout.drop);
+        if (payout.sounds)
+            emit coinsLanded();
+    }
 
     int toPlayer = 0;
     const bool won = payout.playerStaked && payout.playerWon && payout.playerWon();

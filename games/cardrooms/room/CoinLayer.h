@@ -56,6 +56,7 @@ public:
     /// drops them on the winning area and hands them to the seats, at most `mostToPlayer` to the player
     /// when the player staked and won. `arrived` runs once, when the first coin has reached a seat.
     struct Payout {
+        /// -1 for a room whose coins go from the collection point straight to the seats.
         int winningArea = 0;
         bool playerStaked = false;
         /// Asked when the coins are handed out, so that a result that came meanwhile counts.

@@ -36,8 +36,9 @@ Well {
                 required property int index
                 required property string text
                 required property string kind
+                required property string picture
                 // A word, such as a hand's name, takes a pill in place of a bead.
-                readonly property bool word: text.length > 3
+                readonly property bool word: picture === "" && text.length > 3
 
                 width: word ? label.implicitWidth + 24 : 40
                 height: 40
@@ -68,10 +69,19 @@ Well {
                     border.width: parent.index === 0 ? Theme.selectedBorder : 1.5
                 }
 
+                Picture {
+                    anchors.centerIn: parent
+                    visible: parent.picture !== ""
+                    width: 34
+                    height: 34
+                    name: parent.picture
+                }
+
                 Label {
                     id: label
 
                     anchors.centerIn: parent
+                    visible: parent.picture === ""
                     text: parent.text
                     size: Theme.captionSize
                     weight: Font.ExtraBold

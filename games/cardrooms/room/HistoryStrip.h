@@ -8,7 +8,9 @@ struct HistoryRow {
     /// What the strip writes, such as "A" or "8-12", and the colour of its bead.
     QString text;
     QString kind;
-    RECORD(text, kind)
+    /// A picture that the bead shows in place of the text, for a room whose results are drawn.
+    QString picture;
+    RECORD(text, kind, picture)
 };
 
 /// The beads of past rounds along a room's header, newest first.

@@ -101,6 +101,20 @@ TEST_F(Payout, TheCoinsGatherThenLandOnTheWinningArea) {
     EXPECT_EQ(coins.rows[coins.live().first()].toIndex, 1);
 }
 
+TEST_F(Payout, WithoutAWinningAreaTheCoinsGoFromTheCollectionPointToTheSeats) {
+    for (int i = 0; i < 3; ++i)
+        coins.throwCoin(10, {Place::Crowd}, {Place::Area, 0});
+    Routine settling(coins.MoveAllCoinsIntoTop({.winningArea = -1,
+                                                .playerStaked = true,
+                                                .playerWon = [] { return true; },
+                                                .seats = 6,
+                                                .thin = false}));
+    clock.advance(0.65s);
+    ASSERT_EQ(coins.live().size(), 3);
+    for (const int id : coins.live())
+        EXPECT_EQ(coins.rows[id].toKind, Place::Own);
+}
+
 TEST(CoinPool, AGoneCoinsItemIsReusedByTheNextThrow) {
     ManualClock clock;
     Subscription installed = Clock::install(clock, clock);

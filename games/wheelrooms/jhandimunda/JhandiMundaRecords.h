@@ -1,0 +1,43 @@
+#pragma once
+
+#include "games/cardrooms/room/RoomReplies.h"
+
+// The snapshot of the Jhandi Munda room, as the "jhandi_munda_status" event carries it.
+
+struct JMGameData {
+    QString id, room_id, winning, status, added_date;
+    int time_remaining = 0;
+    QString end_datetime, updated_date;
+    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
+};
+
+/// `card` is the symbol that one die shows, "1" to "6".
+struct JMGameCard {
+    QString id, jhandi_munda_id, card, added_date;
+    RECORD(id, jhandi_munda_id, card, added_date)
+};
+
+struct JMLastWinning {
+    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
+        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
+    RECORD(id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
+           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
+};
+
+using JMBotUser = BotUser;
+
+struct JMRootObject {
+    QList<JMBotUser> bot_user;
+    QString message;
+    QList<JMGameData> game_data;
+    QList<JMGameCard> game_cards;
+    QString online;
+    int heart_amount = 0, spade_amount = 0, diamond_amount = 0, club_amount = 0, face_amount = 0,
+        flag_amount = 0;
+    QList<JMLastWinning> last_winning;
+    int code = 0;
+    RECORD(bot_user, message, game_data, game_cards, online, heart_amount, spade_amount, diamond_amount,
+           club_amount, face_amount, flag_amount, last_winning, code)
+};
+
+using JMBetResult = RoomBetResult;

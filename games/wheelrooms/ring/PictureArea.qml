@@ -1,0 +1,104 @@
+// A narrow bet area of a wheel room: a medallion, its name, and below them the table's total and the
+// player's own stake.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Parlour.Kit
+import Parlour.Tables
+
+Tappable {
+    id: area
+
+    required property string title
+    required property string kind
+    required property int total
+    required property int own
+    required property bool lit
+    // The medallion, such as "AnimalRoulette/animal-1".
+    property string badge
+    readonly property real footHeight: 60
+
+    text: title
+    Accessible.description: "Total " + total + ", your bet " + own
+
+    AreaFrame {
+        anchors.fill: parent
+        kind: area.kind
+        lit: area.lit
+        footHeight: area.footHeight
+        opacity: area.down ? 0.85 : 1
+        scale: area.down ? 0.97 : 1
+    }
+
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        width: 62
+        height: 62
+        name: area.badge
+        scale: area.lit ? 1.08 : 1
+
+        Behavior on scale  {
+            NumberAnimation {
+                duration: Theme.quick
+            }
+        }
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 62
+        width: parent.width - 16
+        horizontalAlignment: Text.AlignHCenter
+        text: area.title
+        size: Theme.bodySize
+        weight: Font.ExtraBold
+        shrinks: true
+    }
+
+    Column {
+        x: 10
+        y: parent.height - area.footHeight + 2
+        width: parent.width - 20
+        spacing: -4
+
+        Repeater {
+            model: [{
+                    "caption": "Total",
+                    "name": "Total",
+                    "value": area.total,
+                    "ink": Theme.text
+                }, {
+                    "caption": "Bet",
+                    "name": "Own",
+                    "value": area.own,
+                    "ink": Theme.gold
+                }]
+
+            delegate: Item {
+                required property var modelData
+
+                width: parent.width
+                height: 28
+
+                Caption {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: parent.modelData.caption
+                    color: Theme.muted
+                }
+
+                Label {
+                    objectName: area.objectName + parent.modelData.name
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 52
+                    horizontalAlignment: Text.AlignRight
+                    text: parent.modelData.value
+                    color: parent.modelData.ink
+                    size: Theme.captionSize
+                    weight: Font.ExtraBold
+                    shrinks: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,34 @@
+#include "engine/Scenes.h"
+#include "tests/driver/Journey.h"
+
+namespace {
+
+using WheelTiles = Journey;
+
+TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
+    enterLobby();
+    const QList<std::pair<QString, QString>> rooms = {
+        {"tileAnimalRoulette", "AnimalRoulette.trelo"},
+        {"tileCarRoulette", "CarRoulette.trelo"},
+        {"tileHeadTail", "HeadTail.trelo"},
+        {"tileJhandiMunda", "JhandiMunda.trelo"},
+        {"tileRedBlack", "RedBlack.trelo"},
+    };
+    for (const auto& [tile, key] : rooms) {
+        SCOPED_TRACE(key.toStdString());
+        toasts.clear();
+        tap(tile);
+        waitForToast("Download Successfully...");
+        EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
+        EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+
+        tap(tile);
+        waitForScene(key);
+        waitFor("the round", [&] { return textOf("timerText") != ""; });
+        picture("from its tile");
+        tap("back");
+        waitForScene("HomePage.trelo");
+    }
+}
+
+} // namespace
