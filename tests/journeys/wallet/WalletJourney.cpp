@@ -426,6 +426,8 @@ TEST_F(Wallet, EveryHistoryTabShowsItsGame) {
     tap("footerHistory");
     waitForText("38 (2)");
     EXPECT_EQ(textOf("historyTitle"), "Aviator");
+    // The pop-up is still growing when its rows arrive.
+    advance(500ms);
     picture("history");
     const QStringList tabs = find("historyTabs")->property("model").toStringList();
     ASSERT_EQ(tabs.size(), 20);
