@@ -24,7 +24,8 @@ void ChipRack::choose(int index) {
     if (openAll_) {
         state_.betAmount = QString::number(values_[index]);
     } else {
-        state_ = ChipRules::apply(values_, parseNumber(Configuration::GetWallet()), true, state_);
+        state_ = GameBetUtil::UpdateButtonInteractability(values_, parseNumber(Configuration::GetWallet()),
+                                                          true, state_);
     }
     show(state_);
     emit chosen(index);
@@ -34,7 +35,7 @@ void ChipRack::UpdateButtonInteractability(bool open) {
     const auto wallet = parseNumber(Configuration::GetWallet());
     if (!wallet)
         Log::warning("Invalid wallet amount.");
-    state_ = ChipRules::apply(values_, wallet, open, state_);
+    state_ = GameBetUtil::UpdateButtonInteractability(values_, wallet, open, state_);
     show(state_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Shown.h"
-#include "games/cardrooms/room/ChipRules.h"
+#include "games/cardrooms/room/GameBetUtil.h"
 
 #include <QObject>
 #include <QVariantList>

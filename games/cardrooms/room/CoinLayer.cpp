@@ -1,6 +1,7 @@
 #include "games/cardrooms/room/CoinLayer.h"
 
 #include "engine/Random.h"
+#include "games/cardrooms/room/GameBetUtil.h"
 
 namespace {
 
@@ -9,8 +10,7 @@ int milliseconds(Seconds time) {
 }
 
 Place randomPoint(Place place) {
-    place.x = Random::Instance->between(0.15, 0.85);
-    place.y = Random::Instance->between(0.2, 0.8);
+    std::tie(place.x, place.y) = GameBetUtil::GetRandomPositionInCollider();
     return place;
 }
 
@@ -76,6 +76,14 @@ void CoinLayer::fly(int id, Place to, Seconds flight, double scale) {
     });
 }
 
+void CoinLayer::MoveCoinToUserProfile(int id, Seconds flight) {
+    fly(id, {Place::Own}, flight, restingScale);
+}
+
+void CoinLayer::MoveCoinToRandomProfile(int id, int seats, Seconds flight) {
+    fly(id, {Place::Seat, Random::Instance->range(0, seats)}, flight, restingScale);
+}
+
 void CoinLayer::remove(int id) {
     if (!rows.has(id) || !rows[id].live)
         return;
@@ -129,9 +137,9 @@ Task<> CoinLayer::MoveAllCoinsIntoTop(Payout payout, std::function<void()> arriv
     for (const int id : coins) {
         if (won && toPlayer < mostToPlayer) {
             ++toPlayer;
-            fly(id, {Place::Own}, payout.hand, scale);
+            MoveCoinToUserProfile(id, payout.hand);
         } else if (payout.seats > 0) {
-            fly(id, {Place::Seat, Random::Instance->range(0, payout.seats)}, payout.hand, scale);
+            MoveCoinToRandomProfile(id, payout.seats, payout.hand);
         } else {
             fly(id, {Place::Crowd}, payout.hand, scale);
         }

@@ -45,6 +45,9 @@ public:
     int throwCoin(int value, Place from, Place into, Seconds flight = 0.8s, Seconds settle = 0.2s);
     /// Sends a coin on from where it is.
     void fly(int id, Place to, Seconds flight, double scale);
+    /// A settled coin's way to the player's seat, or to one of `seats` simulated seats at random.
+    void MoveCoinToUserProfile(int id, Seconds flight);
+    void MoveCoinToRandomProfile(int id, int seats, Seconds flight);
     void remove(int id);
     void clear();
     /// The coins on the table, oldest first.

@@ -1,6 +1,6 @@
 #include "engine/Random.h"
-#include "games/cardrooms/room/ChipRules.h"
 #include "games/cardrooms/room/CoinLayer.h"
+#include "games/cardrooms/room/GameBetUtil.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Testing.h"
@@ -20,7 +20,7 @@ struct ChipCase {
     QString betAmount;
 };
 
-TEST(ChipRules, AWalletDecidesWhichChipsAreLiveAndWhichStaysChosen) {
+TEST(GameBetUtil, AWalletDecidesWhichChipsAreLiveAndWhichStaysChosen) {
     const QList<bool> none(5, false);
     const QList<ChipCase> cases{
         // Closed: nothing is live, and the stake stays as it was.
@@ -34,23 +34,24 @@ TEST(ChipRules, AWalletDecidesWhichChipsAreLiveAndWhichStaysChosen) {
     };
     for (const ChipCase& test : cases) {
         const ChipState before{QList<bool>(5, true), test.chosen, test.open ? "0" : "100"};
-        const ChipState after = ChipRules::apply(rack, test.wallet, test.open, before);
+        const ChipState after =
+            GameBetUtil::UpdateButtonInteractability(rack, test.wallet, test.open, before);
         EXPECT_EQ(after.enabled, test.enabled) << test.wallet;
         EXPECT_EQ(after.selected, test.selected) << test.wallet;
         EXPECT_EQ(after.betAmount, test.betAmount) << test.wallet;
     }
 }
 
-TEST(ChipRules, BelowTenTheSmallestChipStakesNothingEvenWhenItIsAffordable) {
+TEST(GameBetUtil, BelowTenTheSmallestChipStakesNothingEvenWhenItIsAffordable) {
     const QList<int> small{5, 50};
-    const ChipState after = ChipRules::apply(small, 8, true, {{true, true}, 0, "5"});
+    const ChipState after = GameBetUtil::UpdateButtonInteractability(small, 8, true, {{true, true}, 0, "5"});
     EXPECT_EQ(after.enabled, (QList<bool>{true, false}));
     EXPECT_EQ(after.betAmount, "0");
 }
 
-TEST(ChipRules, AWalletThatIsNoNumberChangesNothing) {
+TEST(GameBetUtil, AWalletThatIsNoNumberChangesNothing) {
     const ChipState before{{true, false, false, false, false}, 0, "10"};
-    const ChipState after = ChipRules::apply(rack, std::nullopt, true, before);
+    const ChipState after = GameBetUtil::UpdateButtonInteractability(rack, std::nullopt, true, before);
     EXPECT_EQ(after.enabled, before.enabled);
     EXPECT_EQ(after.betAmount, "10");
 }

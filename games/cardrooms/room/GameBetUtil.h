@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 /// Which chips a wallet allows and which one stays chosen. A plain rule, so that every room shares it.
 struct ChipState {
@@ -13,12 +14,18 @@ struct ChipState {
     QString betAmount = "0";
 };
 
-namespace ChipRules {
+/// The rooms' betting rules that need no screen: which chips a wallet allows, and where a coin lands.
+namespace GameBetUtil {
 
 /// The room's rule for its chips: with betting closed none is live; otherwise a chip is live when the
 /// wallet covers it, and a chosen chip that the wallet no longer covers gives way to the highest one that
 /// it does. With none affordable the first chip stays chosen, and live, but stakes nothing. `wallet` is
 /// nothing when the stored text is no number, which leaves the state as it was.
-ChipState apply(const QList<int>& values, std::optional<double> wallet, bool open, const ChipState& before);
+ChipState UpdateButtonInteractability(const QList<int>& values, std::optional<double> wallet, bool open,
+                                      const ChipState& before);
 
-} // namespace ChipRules
+/// A point inside an area where a coin may land, as shares of the area's width and height, clear of its
+/// edges.
+std::pair<double, double> GetRandomPositionInCollider();
+
+} // namespace GameBetUtil

@@ -1,8 +1,11 @@
-#include "games/cardrooms/room/ChipRules.h"
+#include "games/cardrooms/room/GameBetUtil.h"
 
-namespace ChipRules {
+#include "engine/Random.h"
 
-ChipState apply(const QList<int>& values, std::optional<double> wallet, bool open, const ChipState& before) {
+namespace GameBetUtil {
+
+ChipState UpdateButtonInteractability(const QList<int>& values, std::optional<double> wallet, bool open,
+                                      const ChipState& before) {
     if (!wallet)
         return before;
     ChipState state = before;
@@ -35,4 +38,9 @@ ChipState apply(const QList<int>& values, std::optional<double> wallet, bool ope
     return state;
 }
 
-} // namespace ChipRules
+std::pair<double, double> GetRandomPositionInCollider() {
+    const double x = Random::Instance->between(0.15, 0.85);
+    return {x, Random::Instance->between(0.2, 0.8)};
+}
+
+} // namespace GameBetUtil
