@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountServices.h"
 #include "core/CoreServices.h"
 #include "engine/Assets.h"
 #include "engine/QuickScenes.h"
@@ -31,6 +32,7 @@ private:
     QuickScenes scenes_;
     CoreServices core_;
     KitServices kit_;
+    AccountServices account_;
     QQmlApplicationEngine qml_;
     QQuickWindow* window_ = nullptr;
 };

@@ -4,13 +4,20 @@ QList<SceneEntry> sceneList() {
     // Key, QML file, content pack.
     return {
         {"Loading", "Kit/LoadingScene"},
-        {"LoginRegister.trelo", "App/HomeScene", "Login-Home"},
+        {"LoginRegister.trelo", "Account/LoginScene", "Login-Home"},
         {"HomePage.trelo", "App/HomeScene", "Login-Home"},
         {"OPTHomePage", "App/HomeScene", "Login-Home"},
 
         // Crash
+        {"Aviator.trelo", "Crash/CrashScene", "Aviator"},
 
         // Card rooms
+        {"AndarBahar.trelo", "CardRooms/AndarBaharScene", "AndarBahar"},
+        {"AndarBaharPlus.trelo", "CardRooms/AndarBaharPlusScene", "AndarBaharPlus"},
+        {"Baccarat.trelo", "CardRooms/BaccaratScene", "Baccarat"},
+        {"DragonTiger.trelo", "CardRooms/DragonTigerScene", "DragonTiger"},
+        {"SevenUpDown.trelo", "CardRooms/SevenUpDownScene", "SevenUpDown"},
+        {"JackpotTeenPatti.trelo", "CardRooms/JackpotTeenPattiScene", "JackpotTeenPatti"},
 
         // Wheel and dice rooms
 
@@ -19,6 +26,7 @@ QList<SceneEntry> sceneList() {
         // Roulette
 
         // Slot
+        {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
         {"PointTable.trelo", "Rummy/PointTableScene", "Rummy"},

@@ -51,6 +51,14 @@ const banner = ([lead, big, tail], sky, centrepiece) =>
     treasure(146, 316, centrepiece),
   ]);
 
+const notice = (title, line, sky, emoji) =>
+  picture(800, 440, [
+    sunburst(800, 440, 590, 220, sky),
+    headline(title, 250, 190, 72),
+    text(line, 250, 256, { size: 32 }),
+    treasure(600, 220, prize(emoji, 600, 214)),
+  ]);
+
 const aces = ['bla', 'rpa', 'bpa'].map((code, index) =>
   card(code, 102 + index * 44, index === 1 ? 304 : 314, { width: 98, rotate: (index - 1) * 16 }),
 );
@@ -76,6 +84,18 @@ export default {
     ['BRING A FRIEND', 'REFER', 'AND EARN'],
     ['#6E0C2B', '#B8163E', '#3A0A2E'],
     aces,
+  ),
+  'notice-bonus.png': notice(
+    'Daily Bonus',
+    'Seven days, seven rewards',
+    ['#3C0E7A', '#6018A6', '#1F0D5C'],
+    'wrapped-gift',
+  ),
+  'notice-tournament.png': notice(
+    'Tournaments',
+    'Every evening at eight',
+    ['#0B5560', '#0F8A7A', '#0A2E4E'],
+    'trophy',
   ),
   'welcome.png': picture(800, 440, [
     sunburst(800, 440, 590, 220, ['#3C0E7A', '#6018A6', '#1F0D5C']),

@@ -120,6 +120,14 @@ void Journey::launchInto(const QString& scene, double wallet) {
         open(scene);
 }
 
+void Journey::enterLobby(double wallet) {
+    launchInto("HomePage.trelo", wallet);
+    tap("welcomePopUpClose");
+    tap("dailyRewardsPopUpClose");
+    waitUntilGone("dailyRewardsPopUpPanel");
+    toasts.clear();
+}
+
 void Journey::open(const QString& scene) {
     SceneLoader::Instance->LoadDynamicScene(scene);
     waitForScene(scene);

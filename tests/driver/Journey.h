@@ -34,6 +34,9 @@ protected:
     void storeLogin(double wallet = 1000);
     /// Stores a login, launches, and goes on from the lobby to the scene.
     void launchInto(const QString& scene, double wallet = 1000);
+    /// Stores a login, launches, and puts away the welcome picture and the bonus that greet a player in the
+    /// lobby.
+    void enterLobby(double wallet = 1000);
     /// Opens a scene through the scene switcher.
     void open(const QString& scene);
 

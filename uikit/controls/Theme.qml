@@ -62,6 +62,8 @@ QtObject {
     readonly property int primaryTarget: 88
     readonly property int headerHeight: 104
     readonly property int footerHeight: 88
+    readonly property int tileWidth: 204
+    readonly property int tileHeight: 198
     readonly property int rowHeight: 64
     readonly property int gap: 16
     readonly property int gridGap: 14

@@ -1,0 +1,314 @@
+// The Andar Bahar room: the main card and the two lanes of dealt cards above the Andar and Bahar areas.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Parlour.Kit
+import Parlour.Tables
+import Parlour.CardRooms
+
+Scene {
+    id: scene
+
+    objectName: "andarBaharScene"
+
+    AndarBaharManager {
+        id: room
+    }
+
+    RoomTable {
+    }
+
+    TableHeader {
+        id: header
+
+        title: "Andar Bahar"
+        onBackClicked: room.Disconnect()
+
+        RoundButton {
+            objectName: "statistics"
+            glyph: "chart"
+            text: "Statistics"
+            onClicked: room.ShowHistoryPrediction()
+        }
+    }
+
+    Item {
+        id: table
+
+        anchors.fill: scene.safe
+
+        // Room in a lane of 610 for the longest deal: its cards overlap more as the lane fills.
+        readonly property real laneStep: (610 - 74 - 64) / 24
+
+        HistoryBeads {
+            x: 302
+            y: 20
+            history: room.history
+        }
+
+        CrowdMarker {
+            id: crowd
+
+            x: 1036
+            y: 18
+            active: room.crowd.active
+        }
+
+        RoomSeats {
+            id: seats
+
+            seats: room.seats
+        }
+
+        PlayingCard {
+            id: mainCard
+
+            objectName: "mainCard"
+            x: 168
+            y: 136
+            width: 96
+            code: room.maincard
+            faceUp: room.maincardFaceUp && room.maincard !== ""
+            visible: room.maincard !== ""
+        }
+
+        Picture {
+            anchors.centerIn: mainCard
+            visible: room.maincard === ""
+            name: "cards/card-slot"
+            scale: 0.8
+        }
+
+        Caption {
+            anchors.horizontalCenter: mainCard.horizontalCenter
+            y: 270
+            text: "Main card"
+            color: Theme.gold
+        }
+
+        Repeater {
+            id: lanes
+
+            model: [{
+                    "title": "Andar",
+                    "badge": "AndarBahar/andar"
+                }, {
+                    "title": "Bahar",
+                    "badge": "AndarBahar/bahar"
+                }]
+
+            delegate: Item {
+                required property int index
+                required property var modelData
+
+                x: 300
+                y: 124 + index * 88
+                width: 610
+                height: 84
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.rowRadius
+                    color: Theme.feltShade
+                    opacity: 0.5
+                    border.color: room.blinking === parent.index ? Theme.gold : Theme.line
+                    border.width: room.blinking === parent.index ? Theme.selectedBorder : 1.5
+                }
+
+                Picture {
+                    x: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72
+                    height: 72
+                    name: parent.modelData.badge
+                }
+            }
+        }
+
+        Repeater {
+            model: room.dealt
+
+            delegate: Item {
+                id: dealtCard
+
+                required property int index
+                required property string code
+                required property int side
+                readonly property Item lane: lanes.itemAt(side)
+                readonly property real restX: lane ? lane.x + 78 + Math.floor(index / 2) * table.laneStep : 0
+                readonly property real restY: lane ? lane.y + 8 : 0
+
+                width: 50
+                height: face.height
+                z: index
+                Component.onCompleted: deal.start()
+
+                PlayingCard {
+                    id: face
+
+                    objectName: "dealt" + dealtCard.index
+                    width: parent.width
+                    code: dealtCard.code
+                    flipDuration: 0
+                }
+
+                ParallelAnimation {
+                    id: deal
+
+                    NumberAnimation {
+                        target: dealtCard
+                        property: "x"
+                        from: mainCard.x + 23
+                        to: dealtCard.restX
+                        duration: 200
+                        easing.type: Easing.OutCubic
+                    }
+
+                    NumberAnimation {
+                        target: dealtCard
+                        property: "y"
+                        from: mainCard.y + 30
+                        to: dealtCard.restY
+                        duration: 200
+                        easing.type: Easing.OutCubic
+                    }
+                }
+            }
+        }
+
+        TimerRing {
+            id: timer
+
+            objectName: "timer"
+            x: 960
+            y: 126
+            text: room.timertext
+            value: room.timerShare
+            urgent: Number(room.timertext) <= 5
+        }
+
+        Rectangle {
+            anchors.horizontalCenter: timer.horizontalCenter
+            y: 250
+            width: 200
+            height: 34
+            radius: height / 2
+            color: Theme.feltShade
+
+            Label {
+                anchors.centerIn: parent
+                text: room.chips.live ? "Place your bets" : "Bets closed"
+                color: Theme.gold
+                size: Theme.captionSize
+                weight: Font.Bold
+            }
+        }
+
+        Repeater {
+            id: areas
+
+            model: room.areas.rows
+
+            delegate: BetArea {
+                required property int index
+                required property string code
+
+                objectName: index === 0 ? "andar" : "bahar"
+                x: 158 + index * 492
+                y: 302
+                width: 472
+                height: 240
+                onClicked: index === 0 ? room.ClickedAndar() : room.ClickedBahar()
+            }
+        }
+
+        Caption {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 546
+            text: "Totals include simulated bets"
+        }
+
+        RoomFooter {
+            id: footer
+
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+
+        RoomCoins {
+            anchors.fill: parent
+            coins: room.coins
+            ownPlace: footer.seat
+            areas: areas
+            seats: seats
+            crowdPlace: crowd
+            collectPlace: timer
+        }
+
+        RoomBanner {
+            source: room.banner
+        }
+    }
+
+    PopUp {
+        objectName: "statisticsPanel"
+        shown: room.statsShown
+        title: "Statistics"
+        panelWidth: 640
+        panelHeight: 340
+        onCloseRequested: room.hideStats()
+
+        Column {
+            anchors.centerIn: parent
+            spacing: Theme.gap
+            width: 520
+
+            Row {
+                width: parent.width
+
+                Label {
+                    width: parent.width / 2
+                    text: "Andar " + room.andarint
+                    size: Theme.tileSize
+                    weight: Font.ExtraBold
+                }
+
+                Label {
+                    width: parent.width / 2
+                    horizontalAlignment: Text.AlignRight
+                    text: "Bahar " + room.baharint
+                    size: Theme.tileSize
+                    weight: Font.ExtraBold
+                }
+            }
+
+            ProgressBar {
+                width: parent.width
+                height: 24
+                value: room.andarShare / 100
+            }
+
+            Row {
+                width: parent.width
+
+                Amount {
+                    objectName: "andarShare"
+                    width: parent.width / 2
+                    text: room.andarShare + "%"
+                }
+
+                Amount {
+                    objectName: "baharShare"
+                    width: parent.width / 2
+                    horizontalAlignment: Text.AlignRight
+                    text: (100 - room.andarShare) + "%"
+                }
+            }
+
+            Caption {
+                text: "Over the last 20 rounds"
+            }
+        }
+    }
+}

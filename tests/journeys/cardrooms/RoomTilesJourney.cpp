@@ -1,0 +1,33 @@
+#include "engine/Scenes.h"
+#include "tests/driver/Journey.h"
+
+namespace {
+
+using RoomTiles = Journey;
+
+TEST_F(RoomTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
+    enterLobby();
+    const QList<std::pair<QString, QString>> rooms = {
+        {"tileAndarBahar", "AndarBahar.trelo"},   {"tileAndarBaharPlus", "AndarBaharPlus.trelo"},
+        {"tileBaccarat", "Baccarat.trelo"},       {"tileDragonTiger", "DragonTiger.trelo"},
+        {"tileSevenUpDown", "SevenUpDown.trelo"}, {"tileJackpotTeenPatti", "JackpotTeenPatti.trelo"},
+    };
+    for (const auto& [tile, key] : rooms) {
+        SCOPED_TRACE(key.toStdString());
+        toasts.clear();
+        tap(tile);
+        waitForToast("Download Successfully...");
+        EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
+        EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+
+        tap(tile);
+        waitForScene(key);
+        waitFor("the round", [&] { return textOf("timerText") != ""; });
+        if (key == "DragonTiger.trelo")
+            picture("from its tile");
+        tap("back");
+        waitForScene("HomePage.trelo");
+    }
+}
+
+} // namespace
