@@ -37,6 +37,8 @@ QList<SceneEntry> sceneList() {
         {"DealRummy.trelo", "Rummy/DealRummyScene", "Rummy"},
 
         // Teen Patti and poker
+        {"TeenPattiTables.trelo", "CardTables/TeenPattiTablesScene", "TeenPatti"},
+        {"TeenPatti_GamePlay.trelo", "CardTables/TeenPattiScene", "TeenPatti"},
 
         // Ludo
     };

@@ -9,6 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "games/cardtables/HandTypes.h"
 #include "uikit/navigation/GameSelection.h"
+#include "uikit/sound/SoundMaster.h"
 
 #include <QJsonObject>
 
@@ -17,6 +18,12 @@ using namespace Configuration;
 namespace {
 constexpr int seatCount = 5;
 const QString emptyUser = "0";
+
+/// One of the table's own sounds, under the app's sound switch.
+void play(const QString& clip) {
+    if (SoundMaster::Instance)
+        SoundMaster::Instance->PlayClip(0s, false, ":/art/TeenPatti/" + clip);
+}
 
 QStringList codesOf(const QString& a, const QString& b, const QString& c) {
     return {cardhands::normalised(a), cardhands::normalised(b), cardhands::normalised(c)};
@@ -188,6 +195,7 @@ void TeenPattiSocketManager::apply(const QByteArray& body) {
         startinganim_ = true;
         gamestart_ = true;
         moveid_ = status.game_log.first().user_id;
+        play("deal.wav");
         emit dealt();
         for (int at = 0; at < seats.size(); ++at)
             if (seats[at].playing && std::exchange(timers_[at]->check, false))
@@ -365,7 +373,7 @@ void TeenPattiSocketManager::turn(const QString& chaal) {
         if (timers_[at]->setTurn(true, chaaltimer_) && at == 0) {
             panelLater_.cancel();
             canvas = true;
-            AudioManager::Instance->PlayHighlightWinSound();
+            play("turn.wav");
         }
     });
 }
