@@ -22,24 +22,24 @@ Item {
     function throwFrom(from, amount) {
         const to = slot();
         coin.createObject(pot, {
-            "x": from.x,
-            "y": from.y,
-            "label": amount,
-            "endX": to.x,
-            "endY": to.y
-        });
+                "x": from.x,
+                "y": from.y,
+                "label": amount,
+                "endX": to.x,
+                "endY": to.y
+            });
     }
 
     function sweepTo(to) {
-        for (const child of pot.children)
-            if (child.isCoin)
-                child.flyAway(to);
+        for (let at = pot.children.length - 1; at >= 0; --at)
+            if (pot.children[at].isCoin)
+                pot.children[at].flyAway(to);
     }
 
     function clear() {
-        for (const child of pot.children)
-            if (child.isCoin)
-                child.fade();
+        for (let at = pot.children.length - 1; at >= 0; --at)
+            if (pot.children[at].isCoin)
+                pot.children[at].fade();
     }
 
     Component {
