@@ -206,8 +206,9 @@ Scene {
                     id: hand
 
                     objectName: "cards" + seat.index
-                    x: seat.index === 0 ? 330 : 72
-                    y: seat.index === 0 ? -150 : 96
+                    // Beside the plate, towards the middle of the table.
+                    x: seat.index === 0 ? 330 : seat.index === 4 ? -150 : 244
+                    y: seat.index === 0 ? -150 : 4
                     spacing: seat.index === 0 ? -28 : -34
                     visible: seat.playing || seat.cards.length > 0
                     opacity: seat.packed ? Theme.disabledOpacity : 1
@@ -297,8 +298,11 @@ Scene {
     Tag {
         objectName: "typetext"
         parent: layer
-        x: 380
-        y: 578
+        x: 630
+        y: 548
+        z: 10
+        scale: 1.3
+        transformOrigin: Item.Left
         visible: manager.typetext !== ""
         kind: "gold"
         text: manager.typetext
