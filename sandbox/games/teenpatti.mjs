@@ -66,7 +66,7 @@ export default function (sandbox) {
   function openTable(boot, kind) {
     const table = {
       id: String(nextTable++),
-      code: kind === 'public' ? '' : String(100000 + luck.int(0, 899999)),
+      code: '',
       kind,
       boot,
       seats: Array(SEATS).fill(null),
@@ -74,6 +74,8 @@ export default function (sandbox) {
       game: null,
       cancel: [],
     };
+    // A private table's code is its id, which the player shares.
+    if (kind !== 'public') table.code = table.id;
     table.room = `teenpatti-${table.id}`;
     tables.push(table);
     return table;
@@ -568,7 +570,7 @@ export default function (sandbox) {
   );
   api.player('api/game/join_table', ({ player, fields }) => {
     const code = String(fields.table_id ?? '').trim();
-    const table = tables.find((one) => one.code !== '' && (one.code === code || one.id === code));
+    const table = tables.find((one) => one.code !== '' && one.code === code);
     if (!table) throw new Refusal(406, 'Invalid Table Code');
     if (!tableOf(player)) {
       if (ledger.balance(player) < table.boot) throw new Refusal(406, 'Insufficient Wallet Amount');
@@ -576,6 +578,19 @@ export default function (sandbox) {
       trigger(table);
     }
     return { message: 'Success' };
+  });
+
+  // Another player at a private table, for a test: { id, boot } opens one, { id, code } joins one.
+  sandbox.control('teenpattiPrivate', ({ id, boot, code }) => {
+    const player = accounts.find({ id });
+    if (code) {
+      const table = tables.find((one) => one.code === String(code));
+      if (!table) throw new Refusal(406, 'Invalid Table Code');
+      sit(table, player);
+      trigger(table);
+      return table.id;
+    }
+    return tableFor(player, paise(String(boot ?? '10')), 'private').id;
   });
 
   return { tables, tableOf };

@@ -124,3 +124,46 @@ TEST_F(TeenPatti, PackingLeavesTheGameAndBackLeavesTheTable) {
     waitForScene("HomePage.trelo");
     EXPECT_EQ(sent("leave-table").size(), 1);
 }
+
+TEST_F(TeenPatti, APrivateTableIsCreatedWithItsBootAndAFriendJoinsByItsCode) {
+    launchInto("TeenPattiTables.trelo");
+    tap("privateTableButton");
+    type("privateBootField", "25");
+    advance(0.3s);
+    EXPECT_TRUE(sees("Max Blind: 800"));
+    picture("private");
+    tap("createPrivate");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    EXPECT_EQ(sandbox.calls("api/game/get_private_table").last().field("boot_value"), "25");
+    waitFor("the join", [&] { return !sent("get-table").isEmpty(); });
+    EXPECT_EQ(sent("get-table").first().args[0].toObject()["boot_value"].toString(), "25")
+        << "the table asks for the boot it was made with";
+    const QString code = table()->tableIdText.value().mid(QString("Table ID: ").size());
+    ASSERT_FALSE(code.isEmpty());
+
+    const auto friendly = sandbox.createPlayer(500, {{"name", "Ravi"}});
+    sandbox.control("teenpattiPrivate", {{"id", friendly.id}, {"code", code}});
+    waitFor("the friend", [&] { return table()->seats[1].name == "Ravi"; });
+    waitForMyTurn();
+    EXPECT_EQ(detailOf("blindButton"), "₹25");
+    picture("private table");
+    tap("blindButton");
+    // The friend never moves: his turn runs out and he packs.
+    waitFor("the end", [&] { return table()->seats[0].winner; }, 90s);
+}
+
+TEST_F(TeenPatti, AWrongCodeIsRefusedAndTheRightOneSeatsThePlayer) {
+    const auto host = sandbox.createPlayer(500, {{"name", "Ravi"}});
+    const QString code = sandbox.control("teenpattiPrivate", {{"id", host.id}, {"boot", "50"}}).toString();
+    launchInto("TeenPattiTables.trelo");
+    tap("privateTableButton");
+    type("tableCodeField", "99999");
+    tap("joinPrivate");
+    waitForToast("Invalid Table Code");
+    type("tableCodeField", code);
+    tap("joinPrivate");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitFor("the host", [&] { return table()->seats[1].name == "Ravi"; });
+    EXPECT_EQ(table()->tableIdText.value(), "Table ID: " + code);
+    waitFor("the stake", [&] { return table()->stakeText.value() == "50"; }, 30s);
+}
