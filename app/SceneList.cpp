@@ -39,6 +39,8 @@ QList<SceneEntry> sceneList() {
         // Teen Patti and poker
         {"TeenPattiTables.trelo", "CardTables/TeenPattiTablesScene", "TeenPatti"},
         {"TeenPatti_GamePlay.trelo", "CardTables/TeenPattiScene", "TeenPatti"},
+        {"pokertable", "CardTables/PokerTablesScene"},
+        {"PokerGamePlay.trelo", "CardTables/PokerScene", "TeenPatti"},
 
         // Ludo
     };
