@@ -11,7 +11,7 @@ Scene {
 
     readonly property PokerGameSocketManager table: manager
     // Where the other seats sit, in the safe area, clockwise from the left; seat 0 is at the foot.
-    readonly property var places: [Qt.point(0, 612), Qt.point(8, 420), Qt.point(8, 200), Qt.point(200, 40), Qt.point(522, 24), Qt.point(844, 40), Qt.point(1036, 200), Qt.point(1036, 420), Qt.point(840, 612)]
+    readonly property var places: [Qt.point(0, 612), Qt.point(8, 430), Qt.point(8, 220), Qt.point(170, 40), Qt.point(522, 24), Qt.point(874, 40), Qt.point(1036, 220), Qt.point(1036, 430), Qt.point(770, 496)]
 
     objectName: "pokerScene"
 
@@ -216,7 +216,7 @@ Scene {
                     id: hand
 
                     objectName: "cards" + seat.index
-                    x: seat.index === 0 ? 330 : seat.place.x > 900 ? -120 : 240
+                    x: seat.index === 0 ? 480 : seat.place.x > 700 ? -120 : 240
                     y: seat.index === 0 ? -130 : 4
                     spacing: -24
                     visible: seat.dealt && !seat.packed || seat.cards.length > 0
