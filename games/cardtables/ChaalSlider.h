@@ -53,6 +53,8 @@ private:
 
 /// The poker table's bar: it jumps to its value.
 class PokerChaalSlider final : public TurnBar {};
+/// The bar of the reduced Teen Patti table, the same as the poker one.
+class TPChaalSlider final : public TurnBar {};
 
 /// The Teen Patti bar: it glides towards its value at `lerpSpeed` and turns from green to yellow at 15
 /// seconds and to red under 6.

@@ -197,3 +197,4 @@ TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
 }
+
