@@ -41,6 +41,7 @@ QList<SceneEntry> sceneList() {
         {"TeenPatti_GamePlay.trelo", "CardTables/TeenPattiScene", "TeenPatti"},
         {"pokertable", "CardTables/PokerTablesScene"},
         {"PokerGamePlay.trelo", "CardTables/PokerScene", "TeenPatti"},
+        {"Rummy_13_Private.trelo", "CardTables/PrivateRummyScene", "Rummy"},
 
         // Ludo
     };

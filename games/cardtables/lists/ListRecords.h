@@ -56,3 +56,12 @@ struct PrivateRummyTable {
     int code = 0;
     RECORD(message, table_id, table_data, table_code, code)
 };
+
+using JoinTableData = PrivateTableData;
+
+struct JoinRootObject {
+    QString message;
+    QList<JoinTableData> table_data;
+    int code = 0;
+    RECORD(message, table_data, code)
+};

@@ -2,6 +2,7 @@
 
 #include "core/APIManager.h"
 #include "core/CommonUtil.h"
+#include "core/LoaderUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/platform/Preferences.h"
@@ -160,4 +161,74 @@ Task<> CustomTableTP::create(int chosen) {
     }
     Gettpboot.set(QString::number(chosen));
     GameSelection::loadscenebyname(table);
+}
+
+// Private rummy
+
+void PrivateTableHandler::PrintSliderValue(double value) {
+    BootChoice::PrintSliderValue(value);
+    bootvaluetext = "Boot Value: " + QString::number(boot);
+}
+
+void PrivateTableHandler::createtable(const QString& typed) {
+    const auto chosen = chosenBoot(typed);
+    if (!chosen) {
+        showtoastmessage("Enter the boot as a whole number");
+        return;
+    }
+    if (*chosen > wallet()) {
+        showtoastmessage("You cannot enter an amount greater than your wallet");
+        return;
+    }
+    request_ = create(*chosen);
+}
+
+Task<> PrivateTableHandler::create(int chosen) {
+    busy = true;
+    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
+    const auto reply = co_await attempt(APIManager::Instance->Post<PrivateRummyTable>(
+        api("rummy/get_private_table"), player({{"boot_value", QString::number(chosen)}})));
+    busy = false;
+    if (!reply)
+        co_return;
+    Log::info("RES_Check + Private Response: " + reply->message);
+    if (reply->code != 200 || reply->table_data.isEmpty()) {
+        showtoastmessage(reply->message);
+        co_return;
+    }
+    // The point table reads its boot and seats from these keys; the invitation reads the code.
+    Getpointboot.set(QString::number(chosen));
+    Getpointplayer.set(reply->table_data.first().no_of_players.isEmpty()
+                           ? QString("6")
+                           : reply->table_data.first().no_of_players);
+    GetTableID.set(reply->table_data.first().table_id);
+    LoaderUtil::Instance->LoadScene("Rummy_13_Private");
+}
+
+void PrivateTableHandler::JoinRummyPrivate(const QString& code) {
+    const QString typed = code.trimmed();
+    if (typed.isEmpty()) {
+        showtoastmessage("Enter the table code");
+        return;
+    }
+    request_ = join(typed);
+}
+
+Task<> PrivateTableHandler::join(QString code) {
+    busy = true;
+    const auto reply = co_await attempt(
+        APIManager::Instance->Post<JoinRootObject>(api("rummy/join_table"), player({{"table_id", code}})));
+    busy = false;
+    if (!reply)
+        co_return;
+    Log::info("RES_Check + Private Response: " + reply->message);
+    if (reply->code == 200) {
+        if (!reply->table_data.isEmpty() && !reply->table_data.first().boot_value.isEmpty())
+            Getpointboot.set(reply->table_data.first().boot_value);
+        LoaderUtil::Instance->LoadScene("Rummy_13");
+    } else if (reply->code == 406) {
+        LoaderUtil::Instance->LoadScene("Rummy_13");
+    } else {
+        showtoastmessage(reply->message);
+    }
 }

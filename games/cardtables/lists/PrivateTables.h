@@ -62,3 +62,19 @@ public:
 private:
     Task<> create(int boot);
 };
+
+/// The private point-rummy table: create one with a boot, or join one by its code.
+class PrivateTableHandler : public BootChoice {
+    Q_OBJECT
+    QML_ELEMENT
+    SHOWN(QString, bootvaluetext)
+
+public:
+    void PrintSliderValue(double value) override;
+    Q_INVOKABLE void createtable(const QString& typed = {});
+    Q_INVOKABLE void JoinRummyPrivate(const QString& code);
+
+private:
+    Task<> create(int boot);
+    Task<> join(QString code);
+};

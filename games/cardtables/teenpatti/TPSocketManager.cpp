@@ -42,7 +42,8 @@ void TPSocketManager::Start() {
         Log::info("RES_Check + connected to /teenpatti");
         link_.send("get-table", TPTableData{GetId(), GetToken(), Gettpboot()});
     });
-    connect(&link_, &TableLink::disconnected, this, [] { Log::info("RES_Check + disconnected from /teenpatti"); });
+    connect(&link_, &TableLink::disconnected, this,
+            [] { Log::info("RES_Check + disconnected from /teenpatti"); });
     link_.open();
 }
 

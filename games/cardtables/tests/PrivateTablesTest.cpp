@@ -90,3 +90,26 @@ TEST_F(PrivateTables, APlayerStillSeatedGoesBackToHisTable) {
     EXPECT_EQ(preferences.text("Gettpboot"), "10");
     EXPECT_EQ(scenes.history, QStringList{"TeenPatti_GamePlay.trelo"});
 }
+
+TEST_F(PrivateTables, APrivateRummyTableKeepsItsBootAndCode) {
+    PrivateTableHandler screen;
+    screen.Start();
+    screen.createtable("80");
+    http.reply(
+        "rummy/get_private_table",
+        R"({"code":200,"message":"Success","table_id":5,"table_data":[{"table_id":"5","no_of_players":"6"}]})");
+    EXPECT_EQ(preferences.text("Getpointboot"), "80");
+    EXPECT_EQ(preferences.text("table_id"), "5");
+    clock.advance(3s);
+    EXPECT_EQ(scenes.history.value(0), "Rummy_13_Private.trelo");
+
+    screen.JoinRummyPrivate("9");
+    http.reply("rummy/join_table", R"({"code":200,"message":"Success","table_data":[{"boot_value":"40"}]})");
+    EXPECT_EQ(preferences.text("Getpointboot"), "40");
+    screen.JoinRummyPrivate("9");
+    http.reply("rummy/join_table", R"({"code":200,"message":"Success","table_data":[]})");
+    EXPECT_EQ(preferences.text("Getpointboot"), "40") << "a join that returns no boot keeps the key";
+    screen.JoinRummyPrivate("9");
+    http.reply("rummy/join_table", R"({"code":404,"message":"No such table"})");
+    EXPECT_EQ(toasts.last(), "No such table");
+}

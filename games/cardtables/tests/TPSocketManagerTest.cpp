@@ -1,4 +1,5 @@
 #include "games/cardtables/teenpatti/TPSocketManager.h"
+
 #include "uikit/tests/KitFixture.h"
 
 namespace {
@@ -20,8 +21,9 @@ TEST_F(WatchedTable, SeatsThePlayersAndRunsTheBarsButSendsNoMove) {
     EXPECT_EQ(watch.tableID(), "12");
     sockets.receive("trigger", "44");
     EXPECT_EQ(http.sent("api/game/status").last().field("game_id"), "44");
-    http.reply("api/game/status", R"({"game_status":1,"chaal":"8","table_users":[{"user_id":"7","name":"Asha"},)"
-                                  R"({"user_id":"0"},{"user_id":"8","name":"Meera"}]})");
+    http.reply("api/game/status",
+               R"({"game_status":1,"chaal":"8","table_users":[{"user_id":"7","name":"Asha"},)"
+               R"({"user_id":"0"},{"user_id":"8","name":"Meera"}]})");
     ASSERT_EQ(watch.seats.size(), 2);
     EXPECT_TRUE(watch.seats[1].turn);
     sockets.receive("timer", "15");

@@ -197,4 +197,3 @@ TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
 }
-

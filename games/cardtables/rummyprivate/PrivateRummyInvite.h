@@ -1,0 +1,15 @@
+#pragma once
+
+#include "games/rummy/lists/TableLists.h"
+
+/// The invite button of a private point-rummy table: it shares the table's code, which the private table
+/// screen left in the preferences.
+class PrivateRummyInvite : public InviteWithCode {
+    Q_OBJECT
+    QML_ELEMENT
+    SHOWN(QString, tableCode)
+
+public:
+    void Start() override;
+    Q_INVOKABLE void invite();
+};
