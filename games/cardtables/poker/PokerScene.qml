@@ -225,7 +225,7 @@ Scene {
                         model: 2
 
                         delegate: PlayingCard {
-                            id: card
+                            id: seatCard
 
                             required property int index
                             readonly property string shown: seat.index === 0 ? (manager.mycards[index] ?? "") : (seat.cards[index] ?? "")
@@ -235,17 +235,17 @@ Scene {
                             faceUp: shown !== ""
                             rotation: (index - 0.5) * 8
                             transform: Translate {
-                                id: shift
+                                id: seatShift
                             }
 
                             SequentialAnimation {
                                 running: seat.dealt
                                 NumberAnimation {
-                                    target: shift
+                                    target: seatShift
                                     property: "y"
                                     from: 320 - seat.y
                                     to: 0
-                                    duration: 380 + 120 * (card.index + 2 * seat.index)
+                                    duration: 380 + 120 * (seatCard.index + 2 * seat.index)
                                     easing.type: Easing.OutCubic
                                 }
                             }
@@ -284,6 +284,40 @@ Scene {
         visible: manager.reconnecting
         text: "Reconnecting…"
         color: Theme.loss
+    }
+
+    // A raise of the player's own choosing, from his bet to twice it
+    Row {
+        parent: layer
+        anchors.right: parent.right
+        y: 530
+        spacing: Theme.gap
+        visible: manager.buttonspanel || manager.buttonspanelcheck
+
+        Slider {
+            id: raiseSlider
+
+            objectName: "raiseSlider"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 260
+            text: "Raise by"
+            from: 0
+            to: 100
+            onMoved: manager.SliderRaise(value)
+        }
+
+        Button {
+            objectName: "sliderRaiseButton"
+            width: 220
+            height: Theme.target
+            kind: "green"
+            text: "RAISE ₹" + manager.slidertext
+            enabled: manager.slidertext !== ""
+            onClicked: {
+                manager.SliderRaiseButton();
+                raiseSlider.value = 0;
+            }
+        }
     }
 
     // The moves

@@ -6,10 +6,9 @@ using namespace Configuration;
 
 void PrivateRummyInvite::Start() {
     tableCode = GetTableID();
-    rum.tableCode = tableCode;
 }
 
 void PrivateRummyInvite::invite() {
-    rum.tableCode = tableCode;
-    OnInviteButtonClick();
+    invitation_.rum.tableCode = tableCode;
+    invitation_.OnInviteButtonClick();
 }
