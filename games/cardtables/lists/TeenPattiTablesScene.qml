@@ -82,6 +82,7 @@ TableListView {
                 text: "Boot"
                 from: privateTable.minimum
                 to: privateTable.maximum
+                value: privateTable.boot
                 stepSize: 1
                 onMoved: privateTable.PrintSliderValue(value)
             }
@@ -173,6 +174,7 @@ TableListView {
                 text: "Boot"
                 from: customTable.minimum
                 to: customTable.maximum
+                value: customTable.boot
                 stepSize: 1
                 onMoved: customTable.PrintSliderValue(value)
             }

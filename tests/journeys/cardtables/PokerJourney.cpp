@@ -84,3 +84,12 @@ TEST_F(Poker, FoldingAndLeavingGoHome) {
     waitForScene("HomePage.trelo");
     EXPECT_EQ(sent("leave-table").size(), 1);
 }
+
+TEST_F(Poker, ARoomThePlayerCannotPayForSendsHimHome) {
+    launchInto("pokertable", 40);
+    tap("play1");
+    waitForScene("PokerGamePlay.trelo");
+    waitForToast("Insufficient Wallet Amount");
+    waitForScene("HomePage.trelo");
+    EXPECT_TRUE(sent("start-game").isEmpty());
+}

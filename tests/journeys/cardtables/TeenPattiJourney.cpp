@@ -167,3 +167,13 @@ TEST_F(TeenPatti, AWrongCodeIsRefusedAndTheRightOneSeatsThePlayer) {
     EXPECT_EQ(table()->tableIdText.value(), "Table ID: " + code);
     waitFor("the stake", [&] { return table()->stakeText.value() == "50"; }, 30s);
 }
+
+TEST_F(TeenPatti, ASeatThePlayerCannotPayForIsRefusedAndHeGoesHome) {
+    launchInto("TeenPattiTables.trelo", 5);
+    tap("play2");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitForToast("Insufficient Wallet Amount");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+    EXPECT_TRUE(sent("start-game").isEmpty());
+}
