@@ -311,7 +311,7 @@ Scene {
             width: 220
             height: Theme.target
             kind: "green"
-            text: "RAISE ₹" + manager.slidertext
+            text: manager.slidertext !== "" ? "RAISE ₹" + manager.slidertext : "RAISE"
             enabled: manager.slidertext !== ""
             onClicked: {
                 manager.SliderRaiseButton();
