@@ -68,6 +68,7 @@ void PokerGameSocketManager::Start() {
 }
 
 void PokerGameSocketManager::joined(const PokerJoinTableResponse& reply) {
+    Log::info("Res_Check on table-users Json :" + QString::number(reply.code) + " " + reply.message);
     if (reply.code == 406) {
         CommonUtil::ShowToast(reply.message);
         later_ = Clock::game().after(3s, [this] { home(); });
