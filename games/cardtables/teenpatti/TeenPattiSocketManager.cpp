@@ -331,9 +331,9 @@ void TeenPattiSocketManager::throwCoin(const TPGameResponseData& status) {
         return;
     AudioManager::Instance->PlayCoinDrop();
     emit coinThrown(at, newest.amount);
+    // Ended badges go; one still showing keeps its routine, which hides it.
+    moves_.remove_if([](const Routine& move) { return !move.running(); });
     moves_.emplace_back(showMove(at, moveName(newest)));
-    if (moves_.size() > seatCount)
-        moves_.pop_front();
 }
 
 Task<> TeenPattiSocketManager::showMove(int at, QString move) {

@@ -197,3 +197,24 @@ TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
 }
+
+TEST_F(TeenPattiTable, EachMoveBadgeShowsForTwoSeconds) {
+    pushStatus(running("9"));
+    const auto movedBy = [&](const QString& id, const QString& seen, const QString& plus) {
+        QJsonObject status = running("7");
+        status["game_log"] =
+            QJsonArray{QJsonObject{{"user_id", id}, {"amount", "20"}, {"seen", seen}, {"plus", plus}}};
+        pushStatus(status);
+    };
+    movedBy("9", "1", "1");
+    for (int round = 0; round < 3; ++round) {
+        movedBy("8", "0", "0");
+        movedBy("7", "1", "0");
+    }
+    EXPECT_EQ(table.seats[2].move, "Chaal 2x") << "a badge of an earlier move lasts while others come";
+    EXPECT_EQ(table.seats[1].move, "Blind");
+    EXPECT_EQ(table.seats[0].move, "Chaal");
+    clock.advance(2.1s);
+    for (const TPSeatRow& seat : table.seats)
+        EXPECT_EQ(seat.move, "") << seat.userId;
+}

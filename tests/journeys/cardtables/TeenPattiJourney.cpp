@@ -103,8 +103,8 @@ TEST_F(TeenPatti, ASideShowRefusedThenAcceptedAndOneAskedOfThePlayer) {
     EXPECT_TRUE(table()->seats[2].packed);
 
     // The computer left asks the player.
-    waitFor("the question", [&] { return shows("sideShowQuestion"); }, 60s);
-    advance(0.5s);
+    waitFor("the question", [&] { return table()->slideshowcanvas.value(); }, 60s);
+    advance(0.6s);
     picture("asked");
     tap("acceptSideShow");
     traffic.settle();
