@@ -18,6 +18,8 @@ const PUBLIC_BOOTS = ['1', '5', '10', '50', '100', '500'];
 const CHAAL_LIMIT = 128; // boots
 const POT_LIMIT = 1024; // boots
 const MAX_BLIND = 4;
+// 406 is the table's "Insufficient Coins", which sends the player away; a move out of turn is only refused.
+const OUT_OF_TURN = 403;
 
 const lower = (card) =>
   String(card ?? '')
@@ -198,9 +200,9 @@ export default function (sandbox) {
   }
 
   function mustHaveTurn(table, id) {
-    if (table.status !== 1 || !table.game) throw new Refusal(406, 'No game is running');
+    if (table.status !== 1 || !table.game) throw new Refusal(OUT_OF_TURN, 'No game is running');
     if (current(table) !== id || table.game.slide?.status === '0')
-      throw new Refusal(406, 'It is not your turn');
+      throw new Refusal(OUT_OF_TURN, 'It is not your turn');
   }
 
   function pay(table, id, amount, action, plus) {
@@ -221,7 +223,8 @@ export default function (sandbox) {
 
   function see(table, id) {
     const state = table.game;
-    if (table.status !== 1 || !state?.players.includes(id)) throw new Refusal(406, 'No game is running');
+    if (table.status !== 1 || !state?.players.includes(id))
+      throw new Refusal(OUT_OF_TURN, 'No game is running');
     state.seen.add(id);
     trigger(table);
   }
@@ -238,7 +241,7 @@ export default function (sandbox) {
   function show(table, id) {
     mustHaveTurn(table, id);
     const state = table.game;
-    if (live(state).length !== 2) throw new Refusal(406, 'A show needs two players');
+    if (live(state).length !== 2) throw new Refusal(OUT_OF_TURN, 'A show needs two players');
     pay(table, id, stakeOf(state, id), 'show', '0');
     const both = live(state);
     both.forEach((player) => state.shown.add(player));
@@ -251,8 +254,8 @@ export default function (sandbox) {
   function sideShow(table, id, asked) {
     mustHaveTurn(table, id);
     const state = table.game;
-    if (!state.seen.has(id)) throw new Refusal(406, 'See your cards first');
-    if (!live(state).includes(asked) || asked === id) throw new Refusal(406, 'No such player');
+    if (!state.seen.has(id)) throw new Refusal(OUT_OF_TURN, 'See your cards first');
+    if (!live(state).includes(asked) || asked === id) throw new Refusal(OUT_OF_TURN, 'No such player');
     pay(table, id, stakeOf(state, id), 'side show', '0');
     const name = playerOf(id).name;
     state.slide = {
@@ -284,7 +287,7 @@ export default function (sandbox) {
     const state = table.game;
     const slide = state?.slide;
     if (table.status !== 1 || !slide || slide.id !== slideId || slide.prev_id !== id || slide.status !== '0')
-      throw new Refusal(406, 'No side show is asked of you');
+      throw new Refusal(OUT_OF_TURN, 'No side show is asked of you');
     slide.status = type === '1' ? '1' : '2';
     if (slide.status === '1') {
       const winner = best(state, [slide.user_id, slide.prev_id]);

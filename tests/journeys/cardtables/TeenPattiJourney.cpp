@@ -177,3 +177,16 @@ TEST_F(TeenPatti, ASeatThePlayerCannotPayForIsRefusedAndHeGoesHome) {
     EXPECT_EQ(sent("leave-table").size(), 1);
     EXPECT_TRUE(sent("start-game").isEmpty());
 }
+
+TEST_F(TeenPatti, AChaalThePlayerCannotPayForIsRefusedAndHeLeaves) {
+    script({{"rp2", "bl5", "rs9"}, {"rpa", "bla", "rsa"}, {"bp3", "bp7", "rsj"}}, {"chaal", "chaal"});
+    launchInto("TeenPattiTables.trelo", 15);
+    tap("play2");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitForMyTurn();
+    tap("blindButton"); // the boot took 10 of the 15
+    waitForToast("Insufficient Coins");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+    EXPECT_EQ(sandbox.wallet(player), "5.00") << "the refused stake was not taken";
+}
