@@ -190,3 +190,18 @@ TEST_F(TeenPatti, AChaalThePlayerCannotPayForIsRefusedAndHeLeaves) {
     EXPECT_EQ(sent("leave-table").size(), 1);
     EXPECT_EQ(sandbox.wallet(player), "5.00") << "the refused stake was not taken";
 }
+
+TEST_F(TeenPatti, TheLobbyTilesOpenBothLists) {
+    enterLobby();
+    tap("tileTeenPatti");
+    waitForToast("Download Successfully...");
+    tap("tileTeenPatti");
+    waitForScene("TeenPattiTables.trelo");
+    waitForItem("play0");
+    tap("back");
+    waitForScene("HomePage.trelo");
+    tap("tilePoker");
+    waitForScene("pokertable");
+    waitForItem("play0");
+    picture("poker list");
+}
