@@ -46,6 +46,11 @@ QList<SceneEntry> sceneList() {
         {"DealRummy.trelo", "Rummy/DealRummyScene", "Rummy"},
 
         // Teen Patti and poker
+        {"TeenPattiTables.trelo", "CardTables/TeenPattiTablesScene", "TeenPatti"},
+        {"TeenPatti_GamePlay.trelo", "CardTables/TeenPattiScene", "TeenPatti"},
+        {"pokertable", "CardTables/PokerTablesScene"},
+        {"PokerGamePlay.trelo", "CardTables/PokerScene", "TeenPatti"},
+        {"Rummy_13_Private.trelo", "CardTables/PrivateRummyScene", "Rummy"},
 
         // Ludo
         {"LoginSplash", "Ludo/LudoSplash"},

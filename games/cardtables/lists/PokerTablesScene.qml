@@ -1,0 +1,25 @@
+// The poker rooms, each with its city, its first bet and its blind.
+import QtQuick
+import Parlour.Kit
+import Parlour.Rummy
+import Parlour.CardTables
+
+TableListView {
+    objectName: "pokerTablesScene"
+    title: "Poker"
+    subtitle: "Choose a room"
+    model: manager.rows
+    loading: manager.loading
+    columns: [
+        { title: "Room", role: "city", share: 1.4 },
+        { title: "Bets", role: "bet", share: 1.6 },
+        { title: "Blind", role: "blind", share: 1, prefix: "₹" },
+        { title: "", role: "", share: 1 }
+    ]
+    onRowChosen: index => manager.openRow(index)
+    onBack: manager.Close()
+
+    PokerTableListing {
+        id: manager
+    }
+}

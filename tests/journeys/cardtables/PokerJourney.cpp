@@ -1,0 +1,95 @@
+#include "games/cardtables/poker/PokerGameSocketManager.h"
+#include "tests/driver/Journey.h"
+
+namespace {
+
+/// Poker against three of the sandbox's computers. The player asks for each hand and so acts first.
+struct Poker : Journey {
+    PokerGameSocketManager* table() {
+        return qobject_cast<PokerGameSocketManager*>(
+            waitForItem("pokerScene")->property("table").value<QObject*>());
+    }
+
+    void waitForMyTurn() {
+        waitFor("the player's turn", [&] { return shows("buttonspanel") && table()->seats[0].turn; }, 90s);
+        advance(0.5s);
+    }
+
+    QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/poker", name); }
+};
+
+} // namespace
+
+TEST_F(Poker, PlaysEveryStreetToAShowdownAndTheNextHand) {
+    sandbox.nextOutcome("poker",
+                        QJsonObject{{"hands", QJsonArray{QJsonArray{"rpa", "bla"}, QJsonArray{"rp2", "bl7"},
+                                                         QJsonArray{"bp3", "rs8"}, QJsonArray{"bl4", "rpj"}}},
+                                    {"middle", QJsonArray{"rsa", "bp9", "rs4", "bl10", "rpk"}},
+                                    {"moves", QJsonArray{"check", "check", "check", "call", "call", "fold",
+                                                         "check", "check", "check", "check"}}});
+    launchInto("pokertable");
+    waitForItem("play0");
+    picture("list");
+    tap("play0");
+    waitForScene("PokerGamePlay.trelo");
+    EXPECT_EQ(sent("table-users").first().args[0].toObject()["blind_1"].toString(), "5");
+    waitFor("the countdown", [&] { return table()->waittext.value() == "3"; });
+    picture("countdown");
+
+    waitForMyTurn();
+    EXPECT_EQ(table()->typetext.value(), "PAIR");
+    picture("preflop");
+    tap("checkButton");
+
+    waitForMyTurn();
+    EXPECT_EQ(table()->middlecards.value().mid(0, 3), (QStringList{"rsa", "bp9", "rs4"}));
+    EXPECT_EQ(table()->typetext.value(), "THREE OF KIND");
+    EXPECT_EQ(textOf("raiseButton"), "RAISE 40");
+    picture("flop");
+    tap("raiseButton");
+    traffic.settle();
+    const QJsonObject raise = sent("chaal").last().args[0].toObject();
+    EXPECT_EQ(raise["chaal_type"].toString(), "3");
+    EXPECT_EQ(raise["amount"].toString(), "40") << "the raise sends what its button shows";
+    EXPECT_EQ(raise["rule"].toString(), "7");
+    EXPECT_EQ(raise["raise"].toString(), "");
+
+    waitForMyTurn();
+    EXPECT_FALSE(table()->middlecards.value()[3].isEmpty());
+    tap("checkButton");
+    waitForMyTurn();
+    picture("river");
+    EXPECT_FALSE(table()->middlecards.value()[4].isEmpty());
+    tap("checkButton");
+
+    waitFor("the showdown", [&] { return table()->seats[0].winner; }, 60s);
+    advance(0.5s);
+    picture("showdown");
+    EXPECT_EQ(table()->seats[1].cards.size(), 2) << "the cards left in are turned up";
+
+    waitFor("the next hand", [&] { return sent("start-game").size() == 2; }, 60s);
+    waitForMyTurn();
+    picture("next hand");
+    EXPECT_TRUE(table()->middlecards.value()[0].isEmpty());
+}
+
+TEST_F(Poker, FoldingAndLeavingGoHome) {
+    launchInto("pokertable");
+    tap("play1");
+    waitForScene("PokerGamePlay.trelo");
+    waitForMyTurn();
+    tap("foldButton");
+    waitFor("the fold", [&] { return table()->seats[0].packed; }, 30s);
+    tap("back");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+}
+
+TEST_F(Poker, ARoomThePlayerCannotPayForSendsHimHome) {
+    launchInto("pokertable", 40);
+    tap("play1");
+    waitForScene("PokerGamePlay.trelo");
+    waitForToast("Insufficient Wallet Amount");
+    waitForScene("HomePage.trelo");
+    EXPECT_TRUE(sent("start-game").isEmpty());
+}

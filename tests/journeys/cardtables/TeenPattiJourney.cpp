@@ -1,0 +1,207 @@
+#include "games/cardtables/teenpatti/TeenPattiSocketManager.h"
+#include "tests/driver/Journey.h"
+
+namespace {
+
+/// Teen Patti against the sandbox's computers. The player asks for each game and so moves first; the two
+/// computers follow in seat order.
+struct TeenPatti : Journey {
+    /// The next deal: the player's cards, then each computer's, and the computers' moves and answers.
+    void script(const QList<QStringList>& hands, const QStringList& moves, const QStringList& answers = {}) {
+        QJsonArray dealt;
+        for (const QStringList& hand : hands)
+            dealt.append(QJsonArray::fromStringList(hand));
+        sandbox.nextOutcome("teenpatti", QJsonObject{{"hands", dealt},
+                                                     {"moves", QJsonArray::fromStringList(moves)},
+                                                     {"answers", QJsonArray::fromStringList(answers)}});
+    }
+
+    TeenPattiSocketManager* table() {
+        return qobject_cast<TeenPattiSocketManager*>(
+            waitForItem("teenPattiScene")->property("table").value<QObject*>());
+    }
+
+    void sitDown() {
+        launchInto("TeenPattiTables.trelo");
+        waitForItem("play2");
+        picture("list");
+        tap("play2");
+        waitForScene("TeenPatti_GamePlay.trelo");
+    }
+
+    void waitForMyTurn() {
+        waitFor("the player's turn", [&] { return table()->canvas.value() && table()->seats[0].turn; }, 90s);
+        advance(0.3s);
+    }
+
+    QString detailOf(const QString& button) { return waitForItem(button)->property("detail").toString(); }
+
+    QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/teenpatti", name); }
+};
+
+} // namespace
+
+TEST_F(TeenPatti, PlaysBlindSeesChaalsAndWinsTheShowThenPlaysAgain) {
+    script({{"rpa", "bla", "rsa"}, {"rp2", "bl5", "rs9"}, {"bp3", "bp7", "rsj"}},
+           {"chaal", "chaal", "pack", "chaal"});
+    sitDown();
+    EXPECT_EQ(sent("get-table").first().args[0].toObject()["boot_value"].toString(), "10");
+    waitForMyTurn();
+    picture("blind");
+    EXPECT_EQ(detailOf("blindButton"), "₹10");
+    EXPECT_EQ(detailOf("blind2xButton"), "₹20");
+    tap("blindButton");
+    traffic.settle();
+    EXPECT_EQ(sent("chaal").last().args[0].toObject()["plus"].toString(), "0");
+
+    waitForMyTurn();
+    tap("seeButton");
+    waitFor("the cards", [&] { return table()->typetext.value() == "SET"; });
+    EXPECT_FALSE(shows("blind2xButton"));
+    EXPECT_EQ(detailOf("chaalButton"), "₹20") << "a seen player pays twice the blind stake";
+    picture("seen");
+    tap("chaalButton");
+
+    waitForMyTurn();
+    ASSERT_TRUE(shows("showButton")) << "one computer packed, so two are left";
+    picture("before show");
+    tap("showButton");
+    waitFor("the show", [&] { return shows("showpanel"); });
+    advance(1s);
+    picture("show");
+    EXPECT_TRUE(table()->seats[0].winner);
+    EXPECT_EQ(table()->showWinner.value(), 1);
+
+    const QString first = table()->gameID();
+    script({{"rp4", "bl9", "rsk"}, {"rp2", "bl5", "rs9"}, {"bp3", "bp7", "rsj"}}, {"chaal", "chaal"});
+    waitFor("the next game", [&] { return table()->gameID() != first && table()->seats[0].playing; }, 60s);
+    advance(3s);
+    picture("next game");
+    EXPECT_EQ(sent("start-game").size(), 2);
+}
+
+TEST_F(TeenPatti, ASideShowRefusedThenAcceptedAndOneAskedOfThePlayer) {
+    script({{"rp4", "rp5", "rp6"}, {"bl2", "rs7", "bp9"}, {"rsq", "blq", "bp3"}},
+           {"chaal", "chaal", "chaal", "chaal", "side"}, {"0", "1"});
+    sitDown();
+    waitForMyTurn();
+    tap("seeButton");
+    waitFor("the cards", [&] { return table()->typetext.value() == "PURE SEQUENCE"; });
+    tap("chaalButton");
+    waitForMyTurn();
+    tap("sideShowButton");
+    traffic.settle();
+    EXPECT_EQ(sent("slide-show").last().args[0].toObject()["prev_user_id"].toString(),
+              table()->seats[2].userId)
+        << "the first player asks the last";
+    waitForMyTurn(); // refused: the turn went round
+    EXPECT_TRUE(table()->seats[2].cards.isEmpty());
+    tap("sideShowButton");
+    waitFor("the side show", [&] { return table()->seats[2].cards.size() == 3; });
+    advance(0.5s);
+    picture("side show");
+    EXPECT_TRUE(table()->seats[2].packed);
+
+    // The computer left asks the player.
+    waitFor("the question", [&] { return table()->slideshowcanvas.value(); }, 60s);
+    advance(0.6s);
+    picture("asked");
+    tap("acceptSideShow");
+    traffic.settle();
+    EXPECT_EQ(sent("do-slide-show").last().args[0].toObject()["type"].toString(), "1");
+    waitFor("the end", [&] { return table()->seats[0].winner; }, 60s);
+}
+
+TEST_F(TeenPatti, PackingLeavesTheGameAndBackLeavesTheTable) {
+    script({{"rp2", "bl5", "rs9"}, {"rpa", "bla", "rsa"}, {"bp3", "bp7", "rsj"}}, {"chaal", "chaal"});
+    sitDown();
+    waitForMyTurn();
+    tap("packButton");
+    waitFor("the packed badge", [&] { return table()->seats[0].packed; });
+    advance(0.5s);
+    picture("packed");
+    tap("back");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+}
+
+TEST_F(TeenPatti, APrivateTableIsCreatedWithItsBootAndAFriendJoinsByItsCode) {
+    launchInto("TeenPattiTables.trelo");
+    tap("privateTableButton");
+    type("privateBootField", "25");
+    advance(0.3s);
+    EXPECT_TRUE(sees("Max Blind: 800"));
+    picture("private");
+    tap("createPrivate");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    EXPECT_EQ(sandbox.calls("api/game/get_private_table").last().field("boot_value"), "25");
+    waitFor("the join", [&] { return !sent("get-table").isEmpty(); });
+    EXPECT_EQ(sent("get-table").first().args[0].toObject()["boot_value"].toString(), "25")
+        << "the table asks for the boot it was made with";
+    const QString code = table()->tableIdText.value().mid(QString("Table ID: ").size());
+    ASSERT_FALSE(code.isEmpty());
+
+    const auto friendly = sandbox.createPlayer(500, {{"name", "Ravi"}});
+    sandbox.control("teenpattiPrivate", {{"id", friendly.id}, {"code", code}});
+    waitFor("the friend", [&] { return table()->seats[1].name == "Ravi"; });
+    waitForMyTurn();
+    EXPECT_EQ(detailOf("blindButton"), "₹25");
+    picture("private table");
+    tap("blindButton");
+    // The friend never moves: his turn runs out and he packs.
+    waitFor("the end", [&] { return table()->seats[0].winner; }, 90s);
+}
+
+TEST_F(TeenPatti, AWrongCodeIsRefusedAndTheRightOneSeatsThePlayer) {
+    const auto host = sandbox.createPlayer(500, {{"name", "Ravi"}});
+    const QString code = sandbox.control("teenpattiPrivate", {{"id", host.id}, {"boot", "50"}}).toString();
+    launchInto("TeenPattiTables.trelo");
+    tap("privateTableButton");
+    type("tableCodeField", "99999");
+    tap("joinPrivate");
+    waitForToast("Invalid Table Code");
+    type("tableCodeField", code);
+    tap("joinPrivate");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitFor("the host", [&] { return table()->seats[1].name == "Ravi"; });
+    EXPECT_EQ(table()->tableIdText.value(), "Table ID: " + code);
+    waitFor("the stake", [&] { return table()->stakeText.value() == "50"; }, 30s);
+}
+
+TEST_F(TeenPatti, ASeatThePlayerCannotPayForIsRefusedAndHeGoesHome) {
+    launchInto("TeenPattiTables.trelo", 5);
+    tap("play2");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitForToast("Insufficient Wallet Amount");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+    EXPECT_TRUE(sent("start-game").isEmpty());
+}
+
+TEST_F(TeenPatti, AChaalThePlayerCannotPayForIsRefusedAndHeLeaves) {
+    script({{"rp2", "bl5", "rs9"}, {"rpa", "bla", "rsa"}, {"bp3", "bp7", "rsj"}}, {"chaal", "chaal"});
+    launchInto("TeenPattiTables.trelo", 15);
+    tap("play2");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitForMyTurn();
+    tap("blindButton"); // the boot took 10 of the 15
+    waitForToast("Insufficient Coins");
+    waitForScene("HomePage.trelo");
+    EXPECT_EQ(sent("leave-table").size(), 1);
+    EXPECT_EQ(sandbox.wallet(player), "5.00") << "the refused stake was not taken";
+}
+
+TEST_F(TeenPatti, TheLobbyTilesOpenBothLists) {
+    enterLobby();
+    tap("tileTeenPatti");
+    waitForToast("Download Successfully...");
+    tap("tileTeenPatti");
+    waitForScene("TeenPattiTables.trelo");
+    waitForItem("play0");
+    tap("back");
+    waitForScene("HomePage.trelo");
+    tap("tilePoker");
+    waitForScene("pokertable");
+    waitForItem("play0");
+    picture("poker list");
+}
