@@ -19,6 +19,7 @@ void registerFonts(const QString& folder) {
 
 App::App(const Settings& settings, const Folders& folders)
     : assets_(folders.assets),
+      storage_(folders.data),
       packs_({folders.assets, folders.data + "/content", settings.ContentUrl, settings.LoadUsingLocal}),
       scenes_(sceneList(), qmlRoot + "/Parlour/"),
       core_(settings) {

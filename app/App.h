@@ -4,6 +4,7 @@
 #include "core/CoreServices.h"
 #include "engine/Assets.h"
 #include "engine/QuickScenes.h"
+#include "engine/Storage.h"
 #include "engine/content/Packs.h"
 #include "uikit/KitServices.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     Assets assets_;
+    Storage storage_;
     Packs packs_;
     QuickScenes scenes_;
     CoreServices core_;

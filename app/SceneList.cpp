@@ -41,5 +41,8 @@ QList<SceneEntry> sceneList() {
         {"TeenPatti_GamePlay.trelo", "CardTables/TeenPattiScene", "TeenPatti"},
 
         // Ludo
+        {"LoginSplash", "Ludo/LudoSplash"},
+        {"MenuScene", "Ludo/LudoScene"},
+        {"LudoClassicModeOffline", "Ludo/LudoScene"},
     };
 }

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <map>
+
 namespace Log {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 Q_LOGGING_CATEGORY(category, "parlour")
 
 std::function<void(Level, const QString&)> captured;
+std::map<quint64, std::function<void(Level, const QString&)>> listeners;
+quint64 nextListener = 0;
 QSet<QString> hiddenTexts;
 
 // Shorter texts would match innocent ids and amounts.
@@ -26,6 +30,10 @@ QRegularExpression pattern(const QString& text) {
 
 void write(Level level, const QString& line) {
     const QString text = masked(line);
+    // A listener may log, or stop listening, while it hears a line.
+    for (const auto& [id, listener] : std::map(listeners))
+        if (listeners.contains(id))
+            listener(level, text);
     if (captured)
         captured(level, text);
     else if (level == Level::Info)
@@ -73,6 +81,12 @@ void hide(const QString& secret) {
 
 Subscription capture(std::function<void(Level, const QString&)> listener) {
     return Subscription([previous = std::exchange(captured, std::move(listener))] { captured = previous; });
+}
+
+Subscription listen(std::function<void(Level, const QString&)> listener) {
+    const quint64 id = nextListener++;
+    listeners.emplace(id, std::move(listener));
+    return Subscription([id] { listeners.erase(id); });
 }
 
 } // namespace Log

@@ -20,5 +20,7 @@ void hide(const QString& secret);
 
 /// Sends the lines to the listener instead of Qt's log until the result is dropped.
 Subscription capture(std::function<void(Level, const QString&)> listener);
+/// Also hands every line, masked, to the listener until the result is dropped; the sink stays as it is.
+Subscription listen(std::function<void(Level, const QString&)> listener);
 
 } // namespace Log

@@ -3,12 +3,15 @@
 #include "core/CoreServices.h"
 #include "engine/Assets.h"
 #include "engine/Random.h"
+#include "engine/Storage.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Reachability.h"
 #include "tests/support/FakeNetwork.h"
 #include "tests/support/Fakes.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Testing.h"
+
+#include <QTemporaryDir>
 
 /// The core services on fakes, for testing a manager without a screen or a server: feed replies and
 /// events in, then check its state and what it sent.
@@ -30,6 +33,8 @@ protected:
     ManualClock clock;
     Subscription installed = Clock::install(clock, clock);
     Assets assets{assetFolder()};
+    QTemporaryDir storageFolder;
+    Storage storage{storageFolder.path()};
     Random random{1};
     Preferences preferences;
     Reachability reachability;

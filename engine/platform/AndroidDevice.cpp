@@ -106,6 +106,10 @@ public:
         return loudest > 0 ? audio.callMethod<jint>("getStreamVolume", "(I)I", streamMusic) / loudest : 0;
     }
 
+    QString model() const override {
+        return QJniObject::getStaticObjectField("android/os/Build", "MODEL", "Ljava/lang/String;").toString();
+    }
+
     void setOrientation(Orientation orientation) override {
         activity().callMethod<void>("setRequestedOrientation", "(I)V",
                                     orientation == Orientation::Portrait ? orientationPortrait

@@ -31,6 +31,10 @@ public:
     /// The volume of the media stream, from 0 to 1.
     virtual double mediaVolume() const = 0;
 
+    /// The phone's model, such as its maker's name for it, and an identifier of this one device.
+    virtual QString model() const = 0;
+    virtual QString identifier() const = 0;
+
     virtual void setOrientation(Orientation orientation) = 0;
     virtual void setKeepAwake(bool awake) = 0;
     /// Whether the game clock's work is meant to go on while the app is paused.

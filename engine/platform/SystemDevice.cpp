@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSysInfo>
 
 namespace {
 
@@ -71,6 +72,14 @@ void SystemDevice::finishPicking(const QUrl& picture) {
     std::exchange(pictureDialog_, nullptr)->deleteLater();
     // Android answers with a content address, which QFile opens as it stands.
     std::exchange(picked_, {})(picture.isLocalFile() ? picture.toLocalFile() : picture.toString());
+}
+
+QString SystemDevice::model() const {
+    return QSysInfo::machineHostName();
+}
+
+QString SystemDevice::identifier() const {
+    return QString::fromLatin1(QSysInfo::machineUniqueId());
 }
 
 void SystemDevice::setRunInBackground(bool run) {

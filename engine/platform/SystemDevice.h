@@ -19,6 +19,8 @@ public:
     QString clipboard() const override;
     void setClipboard(const QString& text) override;
     void pickPicture(std::function<void(QString)> picked) override;
+    QString model() const override;
+    QString identifier() const override;
     void setRunInBackground(bool run) override;
     void setMultiTouch(bool enabled) override { multiTouch_ = enabled; }
     void quit() override;

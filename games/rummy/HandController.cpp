@@ -171,7 +171,6 @@ void HandController::MoveCardBack(const Pending& pending, const QString& message
     cards.append({});
     putBack(pending.id, pending.from);
     relay();
-    emit returned();
     showtoastmessage(message);
 }
 

@@ -148,10 +148,8 @@ public:
     void CheckAfterEveryMove();
 
 signals:
-    /// A card left the hand for the pile or the finish desk; the view flies it there.
+    /// A card left the hand for the open pile.
     void discarded(const QString& code);
-    /// A refused discard flew back.
-    void returned();
 
 protected:
     /// What happens when the server accepts the finishing card.

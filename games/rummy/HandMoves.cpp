@@ -200,7 +200,6 @@ void HandController::returnFinishCard() {
     putBack(id, finishFrom_);
     hand_[find(id)].origin = "";
     relay();
-    emit returned();
 }
 
 void HandController::takeFinishCardToPile() {

@@ -77,20 +77,34 @@ int cardPoints(const QString& code, int wildRank) {
 }
 
 Facts factsOf(const QString& code, int wildRank) {
+    // Read without making a string: this runs for every card of every check.
+    std::array<char, 8> text{};
+    int length = 0;
+    for (const QChar letter : code) {
+        if (letter == u'_')
+            continue;
+        const char16_t lower = letter.toLower().unicode();
+        if (length == static_cast<int>(text.size()) || lower > 127)
+            return {};
+        text[length++] = static_cast<char>(lower);
+    }
+    const std::string_view read(text.data(), length);
     Facts facts;
-    const QString text = cleaned(code);
-    const QString suit = text.left(2);
-    for (int index = 0; index < 4; ++index)
-        if (suit == suitCodes[index])
+    if (read == "jkr1" || read == "jkr2") {
+        facts.joker = true;
+        return facts;
+    }
+    for (int index = 0; index < 4 && read.size() >= 2; ++index)
+        if (read.substr(0, 2) == std::string_view(suitCodes[index].data(), 2))
             facts.suit = index;
-    const QString rank = text.mid(2);
-    for (int index = 0; index < 13; ++index)
-        if (rank == rankCodes[index])
-            facts.rank = index + 1;
     if (facts.suit == 4)
-        facts.rank = 0;
-    facts.joker = text == u"jkr1" || text == u"jkr2" || (wildRank > 0 && facts.rank == wildRank);
-    facts.points = facts.joker ? 0 : facts.rank == 1 || facts.rank > 10 ? 10 : facts.rank;
+        return facts;
+    const std::string_view rank = read.substr(2);
+    for (int index = 0; index < 13; ++index)
+        if (rank == std::string_view(rankCodes[index].data(), rankCodes[index].size()))
+            facts.rank = index + 1;
+    facts.joker = wildRank > 0 && facts.rank == wildRank;
+    facts.points = facts.joker || facts.rank == 0 ? 0 : facts.rank == 1 || facts.rank > 10 ? 10 : facts.rank;
     return facts;
 }
 

@@ -39,6 +39,11 @@ void RummyTable::Start() {
             table->seats.edit(0, [&](SeatRow& seat) { seat.image = picture; });
     }(this));
 
+    // The pile shows a discard at once; the next status confirms it.
+    connect(hand_.get(), &HandController::discarded, this, [this](const QString& code) {
+        pileCard = code;
+        hand_->discardedcard = code;
+    });
     link_.on<SocketResponse>("get-table", [this](SocketResponse reply) { joined(reply); });
     link_.on<JsonCardData>("my-card", [this](JsonCardData reply) {
         if (reply.code != 200 || reply.cards.isEmpty()) {

@@ -175,6 +175,32 @@ Scene {
         pilePoint: mapFromItem(middle.pile, 0, 0)
     }
 
+    // While another player's declaration waits for the player's groups
+    Rectangle {
+        objectName: "declareBackNotice"
+        parent: layer
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 318
+        z: 19
+        width: noticeText.implicitWidth + 48
+        height: 52
+        radius: height / 2
+        color: Theme.success
+        border.color: Theme.successLine
+        border.width: Theme.border
+        visible: scene.hand.declarebackShown && !scene.hand.warningShown
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: noticeText.text
+
+        Label {
+            id: noticeText
+
+            anchors.centerIn: parent
+            text: "Another player has declared: arrange your groups and declare"
+            weight: Font.Bold
+        }
+    }
+
     // A warning over the hand, for two seconds
     Rectangle {
         objectName: "warning"

@@ -22,6 +22,8 @@ public:
     void pickPicture(std::function<void(QString)> picked) override { picked(galleryPick); }
     void vibrate() override { ++vibrations; }
     double mediaVolume() const override { return 1; }
+    QString model() const override { return deviceModel; }
+    QString identifier() const override { return deviceIdentifier; }
     void setOrientation(Orientation to) override {
         orientation = to;
         if (turned)
@@ -35,6 +37,7 @@ public:
     QStringList openedUrls, intents, shared, installedApps;
     QList<std::pair<QString, QString>> toHost;
     QString copied;
+    QString deviceModel = "Test Phone", deviceIdentifier = "test-phone-1";
     /// The file that the player picks in the gallery; "" cancels.
     QString galleryPick;
     int vibrations = 0;

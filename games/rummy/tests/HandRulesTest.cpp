@@ -253,6 +253,11 @@ TEST(HandRules, TheDealIsSortedIntoGroupsBySuit) {
 }
 
 TEST(HandRules, AWholeHandIsCheckedQuickly) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' own checks are in every figure";
+#endif
+#endif
     const Groups hand{QStringList{"rpa", "rp2", "rp3"},
                       {"bp8", "bp9", "rs2", "bpj"},
                       {"rp8", "bl8", "rs8"},

@@ -142,6 +142,7 @@ TEST_F(PointRummy, AWrongDeclarationADropAndDeclaringBack) {
     dragCard("rp3", "Discard_Area");
     traffic.settle();
     waitForItem("declareBackButton", 30s);
+    EXPECT_TRUE(shows("declareBackNotice"));
     EXPECT_FALSE(shows("dropButton"));
     picture("declare back");
     tap("declareBackButton");
