@@ -22,12 +22,12 @@ Item {
     function throwFrom(from, amount) {
         const to = slot();
         coin.createObject(pot, {
-            "x": from.x,
-            "y": from.y,
-            "label": amount,
-            "endX": to.x,
-            "endY": to.y
-        });
+                "x": from.x,
+                "y": from.y,
+                "label": amount,
+                "endX": to.x,
+                "endY": to.y
+            });
     }
 
     function sweepTo(to) {

@@ -192,7 +192,7 @@ Scene {
                     kind: "gold"
                     text: "★ WINNER"
                     scale: visible ? 1.2 : 0.5
-                    Behavior on scale {
+                    Behavior on scale  {
                         NumberAnimation {
                             duration: Theme.smooth
                             easing.type: Easing.OutBack
@@ -282,7 +282,7 @@ Scene {
                     kind: seat.move.startsWith("Chaal") ? "green" : "gold"
                     text: seat.move
                     scale: visible ? 1.15 : 0.6
-                    Behavior on scale {
+                    Behavior on scale  {
                         NumberAnimation {
                             duration: Theme.quick
                         }
@@ -345,7 +345,7 @@ Scene {
         spacing: Theme.gap
         visible: manager.canvas
         opacity: visible ? 1 : 0
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: Theme.quick
             }
@@ -486,18 +486,15 @@ Scene {
             spacing: 80
 
             Repeater {
-                model: [
-                    {
+                model: [{
                         "who": manager.myplayername,
                         "cards": manager.mycardsShown,
                         "won": manager.showWinner === 1
-                    },
-                    {
+                    }, {
                         "who": manager.opponentplayername,
                         "cards": manager.opponentcards,
                         "won": manager.showWinner === -1
-                    }
-                ]
+                    }]
 
                 delegate: Column {
                     id: side
@@ -509,7 +506,7 @@ Scene {
                     spacing: Theme.tightGap
                     opacity: side.modelData.won ? 1 : 0.55
                     y: side.modelData.won ? -10 : 10
-                    Behavior on y {
+                    Behavior on y  {
                         NumberAnimation {
                             duration: Theme.smooth
                         }
