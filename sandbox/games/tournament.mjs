@@ -85,7 +85,21 @@ export default function (sandbox) {
         table.round = runOf(seat.player).round;
         table.human = seat.player;
       },
-      settle: () => new Map(),
+      // The final pays the places by score; the first round pays nothing.
+      settle(table, game, winner, scores) {
+        const money = new Map();
+        if (table.round !== 2) return money;
+        const order = [...scores].sort(([, a], [, b]) => a - b).map(([id]) => id);
+        order.forEach((id, index) => {
+          const place = index + 1;
+          const prize = PRIZES.find((row) => place >= row.from_position && place <= row.to_position);
+          if (!prize) return;
+          const amount = paise(prize.winning_price);
+          ledger.credit(accounts.find({ id }), amount, { source: 'Rummy Tournament', reference: LIVE });
+          money.set(id, amount);
+        });
+        return money;
+      },
       after(table, game) {
         const run = runOf(table.human);
         const order = [...game.result.scores].sort(([, a], [, b]) => a - b).map(([id]) => id);
@@ -97,16 +111,11 @@ export default function (sandbox) {
           run.nextStart = clock.now() + ROUND_GAP * 1000;
           return;
         }
-        run.winners = order.map((id, index) => {
-          const prize = PRIZES.find((row) => index + 1 >= row.from_position && index + 1 <= row.to_position);
-          const amount = Number(prize?.winning_price ?? 0);
-          if (amount > 0)
-            ledger.credit(accounts.find({ id }), paise(String(amount)), {
-              source: 'Rummy Tournament',
-              reference: LIVE,
-            });
-          return { id, position: index + 1, amount };
-        });
+        run.winners = order.map((id, index) => ({
+          id,
+          position: index + 1,
+          amount: game.result.money.get(id) ?? 0,
+        }));
         run.round = 3;
       },
       status(table, status) {
@@ -285,7 +294,7 @@ export default function (sandbox) {
       const run = [...runs.values()].find((kept) => kept.winners);
       const winners = (run?.winners ?? []).map((winner) => ({
         tournament_id: LIVE,
-        amount: winner.amount,
+        amount: winner.amount / 100,
         user_id: Number(winner.id) || 0,
         total_points: 0,
         round: 2,

@@ -18,11 +18,32 @@ Rectangle {
     border.color: Theme.line
     border.width: 2
 
+    // A trophy, gold while the tournament can still be played.
+    Rectangle {
+        id: medal
+
+        x: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: 84
+        height: 84
+        radius: width / 2
+        color: Theme.track
+        border.color: row.model.picture === "blackwhite" ? Theme.line : Theme.gold
+        border.width: 3
+
+        Glyph {
+            anchors.centerIn: parent
+            name: "trophy"
+            ink: row.model.picture === "blackwhite" ? "muted" : "gold"
+            size: 48
+        }
+    }
+
     Column {
-        x: 24
-        y: 16
-        width: parent.width * 0.36
-        spacing: 6
+        x: medal.x + medal.width + 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: stats.x - x - Theme.gap
+        spacing: 4
 
         Label {
             objectName: "m_name" + row.index
@@ -36,6 +57,9 @@ Rectangle {
             text: row.handler.tagged(row.model.registration)
             textFormat: Text.StyledText
             color: Theme.muted
+            visible: row.model.registration !== ""
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: Theme.fontFamily(Theme.captionSize, Font.DemiBold)
             font.pixelSize: Theme.captionSize
@@ -60,9 +84,12 @@ Rectangle {
     }
 
     Row {
-        x: parent.width * 0.40
+        id: stats
+
+        anchors.right: info.left
+        anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 40
+        spacing: 8
 
         Repeater {
             model: [
@@ -74,6 +101,7 @@ Rectangle {
             Column {
                 required property var modelData
 
+                width: 116
                 spacing: 4
 
                 Label {
@@ -83,8 +111,10 @@ Rectangle {
                 }
                 Label {
                     objectName: parent.modelData.name + row.index
+                    width: parent.width
                     text: parent.modelData.value
-                    size: Theme.balanceSize
+                    size: Theme.tileSize
+                    shrinks: true
                     color: parent.modelData.title === "Players" ? Theme.text : Theme.gold
                 }
             }
@@ -92,6 +122,8 @@ Rectangle {
     }
 
     RoundButton {
+        id: info
+
         objectName: "info" + row.index
         anchors.right: action.left
         anchors.rightMargin: Theme.gap
@@ -108,7 +140,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        width: 220
+        width: 200
         height: Theme.primaryTarget
         kind: row.model.picture === "green" ? "green" : row.model.action === "prize" ? "gold" : "indigo"
         enabled: row.model.buttonEnabled

@@ -8,6 +8,7 @@ RummyTableView {
     id: view
 
     objectName: "tournamentRummyScene"
+    soundSwitches: false
     table: TRummy_connection {
         id: connection
     }
