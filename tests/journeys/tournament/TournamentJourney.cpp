@@ -63,6 +63,7 @@ TEST_F(Tournaments, TheListShowsEveryStateAndTheInfoPanelItsRoundsAndPrizes) {
 
     tap("action4");
     waitFor("the winners", [&] { return list()->prize.value(); });
+    advance(0.6s); // the panel settles
     EXPECT_EQ(textOf("winnerName0"), "Kabir");
     EXPECT_EQ(textOf("winnerAmount2"), "₹ 25.5");
     picture("winners");
@@ -135,6 +136,7 @@ TEST_F(Tournaments, TwoRoundsAgainstTheComputersPayThePrizes) {
     EXPECT_EQ(button(0), "Check Prize");
     tap("action0");
     waitFor("the winners", [&] { return list()->prize.value(); });
+    advance(0.6s);
     EXPECT_EQ(textOf("winnerName0"), player.name);
     EXPECT_EQ(textOf("winnerAmount0"), "₹ 500");
     picture("prizes");
