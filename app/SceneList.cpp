@@ -44,6 +44,9 @@ QList<SceneEntry> sceneList() {
         {"Rummy_13.trelo", "Rummy/PointRummyScene", "Rummy"},
         {"Pool_Rummy.trelo", "Rummy/PoolRummyScene", "Rummy"},
         {"DealRummy.trelo", "Rummy/DealRummyScene", "Rummy"},
+        {"Select_Tournament", "Tournament/SelectTournamentScene"},
+        {"Select Tournament", "Tournament/SelectTournamentScene"},
+        {"Tournament_Rummy.trelo", "Tournament/TournamentRummyScene", "Rummy"},
 
         // Teen Patti and poker
         {"TeenPattiTables.trelo", "CardTables/TeenPattiTablesScene", "TeenPatti"},

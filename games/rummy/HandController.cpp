@@ -268,7 +268,7 @@ void HandController::relay() {
     for (int group = 0; group < 6; ++group) {
         if (ids_[group].isEmpty())
             continue;
-        labels += GroupRow{group, slot, static_cast<int>(ids_[group].size()), check_.label(group),
+        labels += GroupRow{group, slot, static_cast<int>(ids_[group].size()), groupLabel(group),
                            check_.groups[group].valid()};
         for (int id : ids_[group]) {
             const int at = find(id);

@@ -146,6 +146,8 @@ public:
 
     /// Runs the check of every group and refreshes the labels; after every change of the hand.
     void CheckAfterEveryMove();
+    /// The label under a group that holds cards; a variant may word it its own way.
+    virtual QString groupLabel(int group) const { return check_.label(group); }
 
 signals:
     /// A card left the hand for the open pile.

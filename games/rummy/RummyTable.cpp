@@ -28,9 +28,9 @@ RummyTable::~RummyTable() = default;
 void RummyTable::Start() {
     for (int index = 0; index < seatCount; ++index)
         timers_.push_back(makeTimer());
-    twoSeats = variant_.players() == "2";
+    twoSeats = variant_.players.key && variant_.players() == "2";
     QList<SeatRow> rows(twoSeats ? 2 : seatCount);
-    rows[0] = {GetId(), GetName(), CommonUtil::GetFormattedWallet(), {}, false};
+    rows[0] = {GetId(), GetName(), walletText(GetWallet()), {}, false};
     seats.reset(rows);
     timers_[0]->id = GetId();
     start([](RummyTable* table) -> Task<> {
@@ -287,7 +287,7 @@ void RummyTable::seat(const QList<TableUser>& users) {
             row.userId = empty ? QString() : user.user_id;
             row.empty = empty;
             row.name = user.name;
-            row.amount = empty ? QString() : CommonUtil::GetFormattedWallet(user.wallet);
+            row.amount = empty ? QString() : walletText(user.wallet);
             row.bot = user.user_type == "1";
         });
         if (!empty && !user.profile_pic.isEmpty() && !pictures_.contains(user.profile_pic)) {
@@ -456,6 +456,10 @@ void RummyTable::goHome() {
     in_game_ = false;
     stopRoutines();
     GameSelection::loadscene();
+}
+
+QString RummyTable::walletText(const QString& wallet) const {
+    return CommonUtil::GetFormattedWallet(wallet);
 }
 
 QByteArray RummyTable::startRecord() const {

@@ -85,6 +85,7 @@ public:
         QString title;
         QString nameSpace;
         Address status;
+        /// The seats of the table; six when it names no key.
         StoredText players;
         StoredText boot;
         int firstCountdown = 5;
@@ -122,6 +123,8 @@ protected:
     /// Reads what a variant takes from every status.
     virtual void readStatus(const QByteArray& /*body*/) {}
     virtual std::unique_ptr<RummyTurnTimer> makeTimer() const = 0;
+    /// A seat's wallet as its label shows it.
+    virtual QString walletText(const QString& wallet) const;
     /// Fills `pointsHeader` and `pointsRows` for the points table.
     virtual void fillPointsTable() {}
     void setHand(std::unique_ptr<HandController> hand) { hand_ = std::move(hand); }

@@ -11,6 +11,8 @@ Scene {
     id: scene
 
     required property RummyTable table
+    // The sound and music knobs of the header; a table without them turns them off.
+    property alias soundSwitches: header.soundToggles
     readonly property HandController hand: table.hand
     // Where the other seats sit on a six-seat table, in the safe area.
     readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(300, 52), Qt.point(526, 24), Qt.point(752, 52), Qt.point(1036, 196)]

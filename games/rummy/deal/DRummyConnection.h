@@ -32,6 +32,9 @@ public:
     QList<Pointss> roundpoints;
 
 protected:
+    /// For a table that plays as this one under its own names; it gives its own hand.
+    DRummyConnection(Variant variant, QObject* parent) : RummyTable(std::move(variant), parent) {}
+
     QByteArray joinRecord() const override;
     QByteArray leaveRecord() const override;
     void finishGame(const QByteArray& body, const CachetaGameData& status) override;

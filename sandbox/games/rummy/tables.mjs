@@ -68,6 +68,11 @@ export function installRummy(sandbox, variant) {
   function join(socket, fields) {
     const player = accounts.authenticate(fields);
     let table = tableOf(player);
+    // A variant whose tables end (a tournament's rounds) seats the player afresh at the next one.
+    if (table && variant.rejoins && !variant.rejoins(table, fields)) {
+      leave(player);
+      table = null;
+    }
     if (!table) {
       const size = variant.seatsOf(fields);
       const boot = variant.bootOf(fields);
@@ -77,7 +82,7 @@ export function installRummy(sandbox, variant) {
       for (const computer of accounts.computers(size === 2 ? 1 : 3)) sit(table, computer);
       if (variant.rules.entry) for (const seat of seated(table)) variant.rules.entry(table, seat, ledger);
       socket.join(table.room);
-      countdown(table, FIRST_WAIT);
+      countdown(table, variant.firstWait?.(table, fields) ?? FIRST_WAIT);
     }
     socket.join(table.room);
     socket.data.player = player;
@@ -662,11 +667,12 @@ export function installRummy(sandbox, variant) {
     const table = tableOf(player);
     if (!table || (fields.table_id && fields.table_id !== table.id))
       throw new Refusal(403, 'You are not on this table');
-    const { message, code, ...status } = statusOf(table);
+    const { code, ...status } = statusOf(table);
     return status;
   });
 
-  return { tables, tableOf, seatRows };
+  const emitTo = (table, event, text) => room.io.to(table.room).emit(event, text);
+  return { tables, tableOf, seatRows, emitTo, later };
 }
 
 export { paise, valueOf };

@@ -42,7 +42,9 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     EXPECT_TRUE(shows("tilePoolRummy") && shows("tileDealRummy") && shows("tilePracticeRummy"));
     EXPECT_FALSE(shows("tileTeenPatti") || shows("tileSlots"));
     picture("rummy");
-    tap("tileTournamentRummy");
+    tap("category2");
+    waitForItem("tilePoker");
+    tap("tilePoker");
     waitForToast("Coming Soon");
     EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
 
