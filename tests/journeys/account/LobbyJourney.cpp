@@ -29,7 +29,7 @@ struct Lobby : Journey {
     }
 };
 
-TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
+TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndATileOpensItsGame) {
     enterLobby(12480.5);
     waitForText("12480.50");
     waitForItem("tileSlots");
@@ -44,9 +44,7 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndAGameNotBuiltSaysSo) {
     picture("rummy");
     tap("category2");
     waitForItem("tilePoker");
-    tap("tilePoker");
-    waitForToast("Coming Soon");
-    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    EXPECT_FALSE(shows("tilePointRummy"));
 
     tap("category5");
     waitForItem("tileSlots");
