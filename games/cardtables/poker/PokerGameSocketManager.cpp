@@ -174,6 +174,7 @@ bool PokerGameSocketManager::seat(const PokerGameData& status) {
         PokerSeatRow row = was >= 0 ? seats[was] : PokerSeatRow{};
         row.userId = user.user_id;
         row.name = user.name;
+        row.bot = user.user_type == "1";
         row.wallet = CommonUtil::GetFormattedWallet(user.wallet);
         if (row.image.isNull())
             row.image = pictures_.value(user.profile_pic);

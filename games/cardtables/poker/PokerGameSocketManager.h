@@ -24,7 +24,9 @@ struct PokerSeatRow {
     /// The two cards: face down while dealt, face up at the showdown, none between hands.
     QStringList cards;
     bool dealt = false;
-    RECORD(userId, name, wallet, image, amount, packed, turn, value, seconds, winner, cards, dealt)
+    /// A computer opponent, which the seat says.
+    bool bot = false;
+    RECORD(userId, name, wallet, image, amount, packed, turn, value, seconds, winner, cards, dealt, bot)
 };
 
 /// The poker table. It joins over "/poker" with the blind chosen in the list, counts down to each hand,

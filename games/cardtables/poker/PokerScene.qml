@@ -164,6 +164,7 @@ Scene {
                 required property bool winner
                 required property var cards
                 required property bool dealt
+                required property bool bot
 
                 readonly property point place: scene.places[Math.min(index, scene.places.length - 1)]
 
@@ -177,6 +178,7 @@ Scene {
                     name: seat.name
                     amount: "₹" + seat.wallet
                     image: seat.image
+                    bot: seat.bot
                     active: seat.turn
                     turn: seat.turn ? seat.value : -1
                     status: seat.turn && seat.seconds !== "" ? seat.seconds + "s" : seat.packed ? "Folded" : seat.amount !== "" ? "Bet ₹" + seat.amount : ""
