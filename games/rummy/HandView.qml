@@ -18,6 +18,8 @@ Item {
     property Item pileZone
     property Item finishZone
     property bool labelsShown: true
+    // Whether a group's label turns green or red with its validity; the label's text says it either way.
+    property bool labelsColoured: true
     // Where the zone for a new group opens when the hand is too wide for it.
     property point newGroupSpot: Qt.point(width - 350, -210)
 
@@ -296,7 +298,7 @@ Item {
 
             NineSlice {
                 anchors.fill: parent
-                name: groupLabel.valid ? "kit/pill-green" : "kit/pill-red"
+                name: !view.labelsColoured ? "kit/pill-indigo" : groupLabel.valid ? "kit/pill-green" : "kit/pill-red"
                 pill: true
             }
 
@@ -309,7 +311,7 @@ Item {
                     name: groupLabel.valid ? "check" : "close"
                     ink: groupLabel.valid ? "dark" : "white"
                     size: 22
-                    visible: parent.parent.width > 120
+                    visible: view.labelsColoured && parent.parent.width > 120
                 }
 
                 Label {
@@ -318,7 +320,7 @@ Item {
                     text: groupLabel.label
                     size: Theme.captionSize
                     weight: Font.ExtraBold
-                    color: groupLabel.valid ? Theme.inkOnGreen : Theme.text
+                    color: view.labelsColoured && groupLabel.valid ? Theme.inkOnGreen : Theme.text
                     shrinks: true
                 }
             }

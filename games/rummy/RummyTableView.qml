@@ -13,6 +13,7 @@ Scene {
     required property RummyTable table
     // The sound and music knobs of the header; a table without them turns them off.
     property alias soundSwitches: header.soundToggles
+    property alias groupLabelsColoured: handView.labelsColoured
     readonly property HandController hand: table.hand
     // Where the other seats sit on a six-seat table, in the safe area.
     readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(300, 52), Qt.point(526, 24), Qt.point(752, 52), Qt.point(1036, 196)]

@@ -9,6 +9,7 @@ RummyTableView {
 
     objectName: "tournamentRummyScene"
     soundSwitches: false
+    groupLabelsColoured: false
     table: TRummy_connection {
         id: connection
     }
