@@ -38,7 +38,7 @@ QList<SceneEntry> sceneList() {
         {"Slot.trelo", "Slot/SlotScene", "Slot"},
 
         // Rummy
-        {"PointTable.trelo", "Rummy/PointTableScene", "Rummy"},
+        {"PointTable.trelo", "CardTables/PointTablesScene", "Rummy"},
         {"Join_Table(Pool).trelo", "Rummy/PoolListScene", "Rummy"},
         {"Join_Table(Deal).trelo", "Rummy/DealListScene", "Rummy"},
         {"Rummy_13.trelo", "Rummy/PointRummyScene", "Rummy"},

@@ -60,7 +60,9 @@ void QuickScenes::replaceWith(const SceneEntry& scene) {
     properties["parent"] = QVariant::fromValue(host_.data());
     QQmlComponent& component = componentOf(scene);
     scene_.reset(component.createWithInitialProperties(properties));
-    if (!scene_)
+    if (scene_)
+        Log::info("Opened scene: " + scene.key);
+    else
         Log::error(component.errorString());
     emit opened(scene.key);
 }

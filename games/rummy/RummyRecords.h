@@ -318,4 +318,11 @@ struct RummyGameData {
 struct RummyScriptable {
     QString user_id, token, no_of_players, boot_value, tableCode, id;
     RECORD(user_id, token, no_of_players, boot_value, tableCode, id)
+
+    /// The one that the lists, the private-table screens and the invitation share. Like the choice it
+    /// holds, it lasts for the run.
+    static RummyScriptable& shared() {
+        static RummyScriptable one;
+        return one;
+    }
 };

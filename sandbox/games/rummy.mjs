@@ -7,7 +7,7 @@ const POINT_VALUES = ['0.10', '0.50', '1', '2', '5'];
 const FULL_COUNT = 80;
 
 export default function (sandbox) {
-  const { api, ledger } = sandbox;
+  const { api, ledger, accounts } = sandbox;
   const point = installRummy(sandbox, {
     game: 'rummy',
     nsp: '/rummy',
@@ -34,6 +34,32 @@ export default function (sandbox) {
         return money;
       },
     },
+  });
+
+  // Private tables: made with a boot, joined by their code.
+  const privateRows = (table) =>
+    point
+      .seatRows(table)
+      .filter((row) => row.user_id !== '0')
+      .map((row) => ({ ...row, boot_value: rupees(table.boot) }));
+  api.player('api/rummy/get_private_table', ({ player, fields }) => {
+    const table = point.openPrivate(player, paise(fields.boot_value ?? ''));
+    return {
+      message: 'Success',
+      table_id: Number(table.id),
+      table_data: privateRows(table),
+      table_code: table.code,
+    };
+  });
+  api.player('api/rummy/join_table', ({ player, fields }) => {
+    const table = point.joinPrivate(player, fields.table_id);
+    return { message: 'Success', table_data: privateRows(table) };
+  });
+  // Another player at a private table, for a test: { id, boot } opens one, { id, code } joins one.
+  sandbox.control('rummyPrivate', ({ id, boot, code }) => {
+    const player = accounts.find({ id });
+    if (code) return point.joinPrivate(player, code).code;
+    return point.openPrivate(player, paise(String(boot ?? '80'))).code;
   });
 
   api.player('api/rummy/get_table_master', ({ player, fields }) => {

@@ -7,6 +7,7 @@
 #include "engine/Numbers.h"
 #include "engine/platform/Preferences.h"
 #include "games/cardtables/lists/ListRecords.h"
+#include "games/rummy/RummyRecords.h"
 #include "uikit/navigation/GameSelection.h"
 
 #include <QRegularExpression>
@@ -196,12 +197,13 @@ Task<> PrivateTableHandler::create(int chosen) {
         showtoastmessage(reply->message);
         co_return;
     }
-    // The point table reads its boot and seats from these keys; the invitation reads the code.
+    // The point table reads its boot and seats from these keys; the invitation reads the code. The Teen
+    // Patti "table_id" key stays untouched: a Teen Patti table would take this code for one of its own.
     Getpointboot.set(QString::number(chosen));
     Getpointplayer.set(reply->table_data.first().no_of_players.isEmpty()
                            ? QString("6")
                            : reply->table_data.first().no_of_players);
-    GetTableID.set(reply->table_data.first().table_id);
+    RummyScriptable::shared().tableCode = reply->table_data.first().table_id;
     LoaderUtil::Instance->LoadScene("Rummy_13_Private");
 }
 
@@ -223,8 +225,10 @@ Task<> PrivateTableHandler::join(QString code) {
         co_return;
     Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code == 200) {
-        if (!reply->table_data.isEmpty() && !reply->table_data.first().boot_value.isEmpty())
+        if (!reply->table_data.isEmpty() && !reply->table_data.first().boot_value.isEmpty()) {
+            RummyScriptable::shared().boot_value = reply->table_data.first().boot_value;
             Getpointboot.set(reply->table_data.first().boot_value);
+        }
         LoaderUtil::Instance->LoadScene("Rummy_13");
     } else if (reply->code == 406) {
         LoaderUtil::Instance->LoadScene("Rummy_13");

@@ -1,14 +1,9 @@
 #include "games/cardtables/rummyprivate/PrivateRummyInvite.h"
 
-#include "core/Configuration.h"
-
-using namespace Configuration;
-
 void PrivateRummyInvite::Start() {
-    tableCode = GetTableID();
+    tableCode = invitation_.rum.tableCode;
 }
 
 void PrivateRummyInvite::invite() {
-    invitation_.rum.tableCode = tableCode;
     invitation_.OnInviteButtonClick();
 }

@@ -4,7 +4,7 @@
 #include "games/rummy/lists/TableLists.h"
 
 /// The invite button of a private point-rummy table: it shares the table's code, which the private table
-/// screen left in the preferences, through the rummy tables' own invitation.
+/// screen left in the rummy settings object, through the rummy tables' own invitation.
 class PrivateRummyInvite : public Behaviour {
     Q_OBJECT
     QML_ELEMENT

@@ -15,23 +15,24 @@ RummyTableView {
         id: invitation
     }
 
-    Row {
-        parent: scene.safe
-        anchors.right: parent.right
-        anchors.rightMargin: 200
-        y: 24
-        spacing: Theme.gap
+    // Under the sound switches, clear of the seats that line the top of the table, and above the felt.
+    Column {
+        parent: scene
+        x: scene.width - width - 24
+        y: scene.safe.y + 96
+        z: 30
+        spacing: 8
 
         Tag {
             objectName: "tableCode"
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
             kind: "gold"
             text: "Code " + invitation.tableCode
         }
 
         Button {
             objectName: "inviteButton"
-            width: 170
+            width: 150
             height: Theme.target
             kind: "indigo"
             text: "Invite"

@@ -1,6 +1,7 @@
 #include "games/cardtables/lists/PrivateTables.h"
 
 #include "games/cardtables/lists/TeenPattiGetTable.h"
+#include "games/rummy/RummyRecords.h"
 #include "uikit/tests/KitFixture.h"
 
 namespace {
@@ -99,13 +100,15 @@ TEST_F(PrivateTables, APrivateRummyTableKeepsItsBootAndCode) {
         "rummy/get_private_table",
         R"({"code":200,"message":"Success","table_id":5,"table_data":[{"table_id":"5","no_of_players":"6"}]})");
     EXPECT_EQ(preferences.text("Getpointboot"), "80");
-    EXPECT_EQ(preferences.text("table_id"), "5");
+    EXPECT_EQ(RummyScriptable::shared().tableCode, "5");
+    EXPECT_EQ(preferences.text("table_id"), "") << "the Teen Patti tables read that key";
     clock.advance(3s);
     EXPECT_EQ(scenes.history.value(0), "Rummy_13_Private.trelo");
 
     screen.JoinRummyPrivate("9");
     http.reply("rummy/join_table", R"({"code":200,"message":"Success","table_data":[{"boot_value":"40"}]})");
     EXPECT_EQ(preferences.text("Getpointboot"), "40");
+    EXPECT_EQ(RummyScriptable::shared().boot_value, "40");
     screen.JoinRummyPrivate("9");
     http.reply("rummy/join_table", R"({"code":200,"message":"Success","table_data":[]})");
     EXPECT_EQ(preferences.text("Getpointboot"), "40") << "a join that returns no boot keeps the key";

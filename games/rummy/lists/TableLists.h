@@ -61,7 +61,7 @@ public:
     Q_INVOKABLE void ludoscene() {}
 
     /// The private table's choice, which the point branch fills.
-    RummyScriptable rum;
+    RummyScriptable& rum = RummyScriptable::shared();
 
 private:
     Task<> poolRequest(QString count);
@@ -101,7 +101,7 @@ class InviteWithCode : public Behaviour {
 
 public:
     QString messageToShare = "Check out this awesome app!";
-    RummyScriptable rum;
+    RummyScriptable& rum = RummyScriptable::shared();
 
     /// The greeting, the table's code and where to get the app.
     QString invitation() const;

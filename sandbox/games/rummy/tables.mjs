@@ -89,6 +89,35 @@ export function installRummy(sandbox, variant) {
     return { table, reply: { message: 'Success', table_data: seatRows(table), code: 200 } };
   }
 
+  // A private table: its maker sits alone until a friend comes in by its code, and the first game counts
+  // down once two sit. Its code is its id, which no public join can reach.
+  function openPrivate(player, boot, size = 6) {
+    if (tableOf(player)) throw new Refusal(409, 'You are already on a table');
+    if (boot <= 0) throw new Refusal(409, 'Invalid Amount');
+    if (ledger.balance(player) < boot) throw new Refusal(409, 'Insufficient Wallet Amount');
+    const table = openTable(size, boot, {});
+    table.code = table.id;
+    sit(table, player);
+    return table;
+  }
+
+  // 406 means that he already sits at this table, which then opens again.
+  function joinPrivate(player, code) {
+    const table = tables.find((one) => one.code && one.code === String(code ?? '').trim());
+    if (!table) throw new Refusal(404, 'Invalid Table Code');
+    const at = tableOf(player);
+    if (at === table) throw new Refusal(406, 'You are already on this table');
+    if (at) throw new Refusal(409, 'You are already on a table');
+    if (!table.seats.includes(null)) throw new Refusal(403, 'The table is full');
+    if (ledger.balance(player) < table.boot) throw new Refusal(409, 'Insufficient Wallet Amount');
+    sit(table, player);
+    if (!table.counting && seated(table).length >= 2) {
+      table.counting = true;
+      countdown(table, FIRST_WAIT);
+    } else trigger(table);
+    return table;
+  }
+
   function openTable(size, boot, fields) {
     const table = {
       id: String(nextTable++),
@@ -105,6 +134,8 @@ export function installRummy(sandbox, variant) {
       deals: 0,
       wants: new Set(), // who has asked for the next game
       cancel: [],
+      code: '', // a private table's code
+      counting: false, // a private table's first countdown has begun
     };
     table.room = `${variant.game}-${table.id}`;
     tables.push(table);
@@ -672,7 +703,7 @@ export function installRummy(sandbox, variant) {
   });
 
   const emitTo = (table, event, text) => room.io.to(table.room).emit(event, text);
-  return { tables, tableOf, seatRows, emitTo, later };
+  return { tables, tableOf, seatRows, emitTo, later, openPrivate, joinPrivate };
 }
 
 export { paise, valueOf };
