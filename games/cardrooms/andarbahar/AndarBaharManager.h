@@ -11,6 +11,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 
 struct DealtCard {
     QString code;
@@ -82,6 +83,6 @@ private:
     std::optional<RootObject> ABdata;
     bool start_ = false, online_ = false, gamestart_ = false, invoke_ = true, reconnected_ = false;
     bool showresult_ = false, CoinMoveToUser = false;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine finishing_, blinking_, settling_, earlier_, result_;
 };

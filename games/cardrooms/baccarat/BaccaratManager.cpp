@@ -62,9 +62,7 @@ void BaccaratManager::OnTimerResponse(const QString& seconds) {
         });
     }
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void BaccaratManager::OnStatusResponse(const QString& json) {

@@ -11,6 +11,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 
 namespace BacarratConfig {
 constexpr Address BaccaratPutBet = Configuration::administration("/api/Baccarat/place_bet");
@@ -72,6 +73,6 @@ private:
     RoomConnection connection_{"/baccarat", "baccarat", true};
     std::optional<BacRoot> baccarat_data;
     bool online_ = false, gamestart_ = false, invoke_ = true, show_history_ = false, reconnected_ = false;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, blinking_, result_, settling_;
 };

@@ -12,6 +12,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 
 namespace DragonTigerConfig {
 constexpr Address DragonTigerPutBet = Configuration::api("DragonTiger/place_bet");
@@ -75,6 +76,6 @@ private:
     std::optional<DTSocketResponse> DragonTigerData;
     bool online_ = false, gamestart_ = false, reconnected_ = false, firstHistory_ = false;
     bool GameEnded = false, IsImWinOrNOt = false;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, blinking_, result_, settling_;
 };

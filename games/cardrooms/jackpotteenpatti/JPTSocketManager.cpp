@@ -60,9 +60,7 @@ void JPTSocketManager::On_jack_pot_timerResponse(const QString& seconds) {
     Log::info("RES_CHECK Timmer:" + seconds);
     Stopshowwait();
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void JPTSocketManager::OnJackpot_TeenPatti_statusResponse(const QString& json) {

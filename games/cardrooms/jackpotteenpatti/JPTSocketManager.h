@@ -8,6 +8,7 @@
 #include "games/cardrooms/room/HistoryStrip.h"
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
+#include "games/cardrooms/room/TimerShare.h"
 
 namespace JackpotTeenPattiConfig {
 constexpr Address JackpotTeenPattiPutBet = Configuration::administration("/api/jackpot/place_bet");
@@ -66,6 +67,6 @@ private:
     RoomConnection connection_{"/jackpot", "jackpot", true};
     std::optional<jktRoot> game_data;
     bool gamestart = false, GameEnded = false, reconnected = false, invoke = true;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, result_;
 };

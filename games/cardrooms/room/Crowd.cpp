@@ -1,7 +1,11 @@
 #include "games/cardrooms/room/Crowd.h"
 
+#include "core/AudioManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "games/cardrooms/room/BetAreas.h"
+#include "games/cardrooms/room/ChipRack.h"
+#include "games/cardrooms/room/Seats.h"
 
 void Crowd::StartBet() {
     if (active || !table_.coins || table_.areas == 0 || table_.chips.isEmpty())
@@ -38,4 +42,14 @@ Task<> Crowd::throwing(bool seated) {
         }
         co_await delay(Seconds(random.between(0.2, 0.6)));
     }
+}
+
+void Crowd::seatAt(CoinLayer& coins, const ChipRack& chips, BetAreas& areas, const Seats& seats) {
+    setTable({.coins = &coins,
+              .chips = chips.chipValues(),
+              .areas = static_cast<int>(areas.rows.size()),
+              .seats = [&seats] { return seats.taken(); },
+              .raise = [&areas](int area, int value) { areas.raise(area, value); },
+              .landed = [] { AudioManager::Instance->PlayCoinDrop(); }});
+    connect(&coins, &CoinLayer::coinsLanded, this, [] { AudioManager::Instance->PlayMultipleCoinDrop(); });
 }

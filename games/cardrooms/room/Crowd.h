@@ -3,6 +3,10 @@
 #include "engine/Behaviour.h"
 #include "games/cardrooms/room/CoinLayer.h"
 
+class BetAreas;
+class ChipRack;
+class Seats;
+
 /// The simulated bets of a room: its seated players and the crowd marker throw coins into random areas
 /// and raise those areas' totals, every 0.2 to 0.6 seconds while betting is open.
 class Crowd : public Behaviour {
@@ -24,6 +28,9 @@ public:
     };
 
     void setTable(Table table) { table_ = std::move(table); }
+    /// The table of most rooms: the rack's chips into the room's areas, from its seats, with the coin-drop
+    /// sounds of a throw and of a settlement.
+    void seatAt(CoinLayer& coins, const ChipRack& chips, BetAreas& areas, const Seats& seats);
     /// Starts both throwers, unless they run already.
     void StartBet();
     void StopBet();

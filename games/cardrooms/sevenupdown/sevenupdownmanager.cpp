@@ -43,13 +43,7 @@ sevenupdownmanager::~sevenupdownmanager() {
 
 void sevenupdownmanager::Start() {
     player.showStored();
-    crowd.setTable({.coins = &coins,
-                    .chips = chips.chipValues(),
-                    .areas = areas.rows.size(),
-                    .seats = [this] { return seats.taken(); },
-                    .raise = [this](int area, int value) { areas.raise(area, value); },
-                    .landed = [] { audio().PlayCoinDrop(); }});
-    connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
+    crowd.seatAt(coins, chips, areas, seats);
     connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
         if (!inBackground)
             OnResume();
@@ -69,9 +63,7 @@ void sevenupdownmanager::Start() {
 void sevenupdownmanager::OnTimerResponse(const QString& seconds) {
     Log::info("Timer Game Json :" + seconds);
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void sevenupdownmanager::OnStatusResponse(const QString& json) {

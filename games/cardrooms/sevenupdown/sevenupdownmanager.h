@@ -10,6 +10,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/cardrooms/sevenupdown/SevenUpDownRecords.h"
 
 namespace SevenupdownConfig {
@@ -73,7 +74,7 @@ private:
     RoomConnection connection_{"/seven_up_down", "seven_up_down", false};
     std::optional<sevenupdownRootObject> SevenUDData;
     bool online_ = false, gamestart_ = false, reconnected_ = false, GameEnded = false, CoinMoveToUser = false;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     int stakes_ = 0;
     Routine ending_, earlier_, result_, settling_;
 };

@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 #include "games/cardrooms/room/CoinLayer.h"
 #include "games/cardrooms/room/GameBetUtil.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/Testing.h"
@@ -155,6 +156,19 @@ TEST(Verdict, EachRoomReadsAResultByItsOwnRule) {
         EXPECT_EQ(verdict.kind, test.kind) << test.code;
         EXPECT_EQ(verdict.toast, test.toast) << test.code;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TimerShare, EmptiesAgainstTheLongestCountSeenAndReadsNonsenseAsZero) {
+    TimerShare ring;
+    EXPECT_EQ(ring.of("20"), 1.0);
+    EXPECT_EQ(ring.of("5"), 0.25);
+    EXPECT_EQ(ring.of("soon"), 0.0);
+    EXPECT_EQ(ring.of("30"), 1.0);
+    EXPECT_EQ(ring.of("15"), 0.5);
 }
 
 } // namespace

@@ -64,9 +64,7 @@ void ColorPredicationManager::CP_TimerResponse(const QString& seconds) {
     Log::info("RES_Value + Timer Game Json :" + seconds);
     Stopshowwait();
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void ColorPredicationManager::Stopshowwait() {

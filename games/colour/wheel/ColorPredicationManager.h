@@ -8,6 +8,7 @@
 #include "games/cardrooms/room/HistoryStrip.h"
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/colour/ColourRecords.h"
 
 namespace ColorPredicationConfig {
@@ -78,6 +79,6 @@ private:
     std::optional<CPRoot> game_data;
     QString endedRound_;
     QStringList lastwinningdata;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine wheel_, blink_, settle_, result_;
 };

@@ -34,13 +34,7 @@ AnimalRoulletManager::~AnimalRoulletManager() {
 void AnimalRoulletManager::Start() {
     player.showStored();
     seats.withCoins = true;
-    crowd.setTable({.coins = &coins,
-                    .chips = chips.chipValues(),
-                    .areas = areas.rows.size(),
-                    .seats = [this] { return seats.taken(); },
-                    .raise = [this](int area, int value) { areas.raise(area, value); },
-                    .landed = [] { audio().PlayCoinDrop(); }});
-    connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
+    crowd.seatAt(coins, chips, areas, seats);
     connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
         if (!inBackground)
             RequestGameStateUpdate();
@@ -61,9 +55,7 @@ void AnimalRoulletManager::Onanimalroulette_TimerResponse(const QString& seconds
     if (!timeshow_)
         Stopshowwait();
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 // Opens the chips at the first timer event of a round.

@@ -10,6 +10,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/wheelrooms/animalroulette/AnimalRouletteRecords.h"
 
 /// The addresses and round key of the Animal Roulette room; the leading "/" gives the double slash that the
@@ -93,6 +94,6 @@ private:
     /// The last result: 1 when it was a win, and what it paid.
     int winning_ = 0;
     float winamount_ = 0;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, blinking_, settling_, result_;
 };

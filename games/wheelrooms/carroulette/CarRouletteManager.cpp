@@ -33,13 +33,7 @@ CarRouletteManager::~CarRouletteManager() {
 
 void CarRouletteManager::Start() {
     seats.withCoins = true;
-    crowd.setTable({.coins = &coins,
-                    .chips = chips.chipValues(),
-                    .areas = areas.rows.size(),
-                    .seats = [this] { return seats.taken(); },
-                    .raise = [this](int area, int value) { areas.raise(area, value); },
-                    .landed = [] { audio().PlayCoinDrop(); }});
-    connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
+    crowd.seatAt(coins, chips, areas, seats);
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnCarroulette_TimerResponse(text); },
                       .status = [this](const QString& text) { OncarrouletteStatus_statusResponse(text); },
@@ -59,9 +53,7 @@ void CarRouletteManager::OnCarroulette_TimerResponse(const QString& seconds) {
     FirstTime_Ani = true;
     timerShown = true;
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void CarRouletteManager::Stopshowwait() {

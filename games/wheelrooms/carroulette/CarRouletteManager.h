@@ -9,6 +9,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/wheelrooms/carroulette/CarRouletteRecords.h"
 
 /// The addresses and round key of the Car Roulette room.
@@ -98,6 +99,6 @@ private:
     /// What the latest result of this round paid; forgotten at each close, so that no coin follows an
     /// older round's result.
     float winAmount_ = 0;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine stopping_, ringing_, ending_, blinking_, result_, settling_;
 };

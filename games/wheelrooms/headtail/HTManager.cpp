@@ -30,13 +30,7 @@ HTManager::~HTManager() {
 
 void HTManager::Start() {
     player.showStored();
-    crowd.setTable({.coins = &coins,
-                    .chips = chips.chipValues(),
-                    .areas = areas.rows.size(),
-                    .seats = [this] { return seats.taken(); },
-                    .raise = [this](int area, int value) { areas.raise(area, value); },
-                    .landed = [] { audio().PlayCoinDrop(); }});
-    connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
+    crowd.seatAt(coins, chips, areas, seats);
     connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
         if (!inBackground)
             RequestGameStateUpdate();
@@ -53,9 +47,7 @@ void HTManager::OnHeadTail_TimerResponse(const QString& seconds) {
     if (!gamestart_)
         Stopshowwait();
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void HTManager::Stopshowwait() {

@@ -10,6 +10,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/wheelrooms/headtail/HeadTailRecords.h"
 
 /// The addresses of the Head & Tail room; the leading "/" gives the double slash that the server expects.
@@ -68,6 +69,6 @@ private:
     bool putbetbool = false, IsImWinOrNOt = false;
     /// The round that the table shows, so that a new one clears what the last one left.
     QString tableRound_;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, toss_, blinking_, early_, result_, settling_;
 };

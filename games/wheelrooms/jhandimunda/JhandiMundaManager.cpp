@@ -35,13 +35,7 @@ JhandiMundaManager::~JhandiMundaManager() {
 void JhandiMundaManager::Start() {
     player.showStored();
     dice.reset(QList<DieRow>(JhandiMundaRules::dice));
-    crowd.setTable({.coins = &coins,
-                    .chips = chips.chipValues(),
-                    .areas = areas.rows.size(),
-                    .seats = [this] { return seats.taken(); },
-                    .raise = [this](int area, int value) { areas.raise(area, value); },
-                    .landed = [] { audio().PlayCoinDrop(); }});
-    connect(&coins, &CoinLayer::coinsLanded, this, [] { audio().PlayMultipleCoinDrop(); });
+    crowd.seatAt(coins, chips, areas, seats);
     connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
         if (!inBackground)
             RequestGameStateUpdate();
@@ -72,9 +66,7 @@ void JhandiMundaManager::OnJhandi_Munda_timerResponse(const QString& seconds) {
         chips.UpdateButtonInteractability(true);
     }
     timertext = seconds;
-    const int left = parseInt(seconds).value_or(0);
-    longestTimer_ = std::max(longestTimer_, left);
-    timerShare = std::clamp(double(left) / longestTimer_, 0.0, 1.0);
+    timerShare = timerShare_.of(seconds);
 }
 
 void JhandiMundaManager::OnJhandi_Munda_statusResponse(const QString& json) {

@@ -11,6 +11,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/wheelrooms/jhandimunda/JhandiMundaRecords.h"
 
 /// The addresses of the Jhandi Munda room; the leading "/" gives the double slash that the server expects.
@@ -93,6 +94,6 @@ private:
     RoomConnection connection_{"/jhandi_munda", "jhandi_munda", true};
     std::optional<JMRootObject> JMData;
     bool online_ = false, gamestart_ = false, reconnected_ = false, invoke_ = true;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, result_, settling_;
 };

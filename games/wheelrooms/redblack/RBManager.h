@@ -11,6 +11,7 @@
 #include "games/cardrooms/room/PlayerPlate.h"
 #include "games/cardrooms/room/RoomConnection.h"
 #include "games/cardrooms/room/Seats.h"
+#include "games/cardrooms/room/TimerShare.h"
 #include "games/wheelrooms/redblack/RedBlackRecords.h"
 
 /// The addresses of the Red & Black room; the leading "/" gives the double slash that the server expects.
@@ -86,7 +87,7 @@ private:
     RoomConnection connection_{"/red_black", "red_black", true};
     std::optional<RBRootObject> RBdata;
     bool online_ = false, gamestart_ = false, reconnected_ = false, invoke_ = true;
-    int longestTimer_ = 1;
+    TimerShare timerShare_;
     Routine ending_, result_, settling_;
     Subscription startDestroy_;
 };
