@@ -9,8 +9,9 @@ QtObject {
     }
 
     function createSpriteAtPosition(parent: Item, name: string, position: point, sortingOrder: int): Item {
-        const picture = instantiatePrefabAtPosition(sprite, parent, position, sortingOrder, 0) as Picture;
-        picture.name = name;
+        const picture = instantiatePrefabAtPosition(sprite, parent, position, sortingOrder, 0);
+        // Cast where it is set: Qt 6.4's ahead-of-time compiler crashes on this cast kept in a local.
+        (picture as Picture).name = name;
         return picture;
     }
 
