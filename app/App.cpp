@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/SceneList.h"
+#include "engine/Log.h"
 #include "uikit/navigation/SceneKeys.h"
 
 #include <QDirIterator>
@@ -11,8 +12,12 @@ namespace {
 const QString qmlRoot = "qrc:/qt/qml";
 
 void registerFonts(const QString& folder) {
+    int added = 0;
     for (QDirIterator font(folder, QDir::Files); font.hasNext();)
-        QFontDatabase::addApplicationFont(font.next());
+        added += QFontDatabase::addApplicationFont(font.next()) >= 0 ? 1 : 0;
+    // Without them Qt draws in whatever the system has, which is easy to miss.
+    if (added == 0)
+        Log::warning("No fonts found in " + folder);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Starts the real app under a virtual display against a sandbox of its own and waits until it has opened
-# the login scene. Run by CTest with the label app:
+# the login scene with all of its art. Run by CTest with the label app:
 #
 #     reaches-login.sh PARLOUR ASSETS NODE
 set -euo pipefail
@@ -62,4 +62,9 @@ while ! grep -qxF "parlour: Opened scene: $scene" "$folder/app.log"; do
     ((SECONDS < limit)) || verdict "The app did not open $scene within $limit s." 1
     sleep 0.2
 done
+# An app that lacks its pictures, sounds or fonts still gets this far, so it says so on its way.
+if grep -E "Cannot open: |Could not read the sound|No fonts found in" "$folder/app.log" >"$folder/missing"; then
+    head -n 5 "$folder/missing"
+    verdict "The app opened $scene without some of its art." 1
+fi
 echo "The app opened $scene after $SECONDS s."

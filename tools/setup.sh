@@ -47,7 +47,7 @@ tools/setup.sh yourself and set PARLOUR_OWN_PACKAGES=1."
 
 install_node_modules() {
     cmp -s package-lock.json node_modules/.installed && return
-    npm ci --silent
+    npm ci --loglevel=error || fail "npm could not install the packages that package-lock.json lists."
     cp package-lock.json node_modules/.installed
 }
 
