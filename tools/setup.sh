@@ -38,8 +38,12 @@ tools/setup.sh yourself and set PARLOUR_OWN_PACKAGES=1."
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "These packages are missing: ${missing[*]}
+Install them as root, or install sudo, and run ./dev again."
+        sudo=(sudo)
+    fi
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
