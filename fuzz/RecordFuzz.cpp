@@ -1,5 +1,6 @@
 // Reads any text into a few of the app's records through the reader that the app uses: the login reply, the
-// wallet, and a room's snapshot. What is read must write out as JSON that reads back to the same record.
+// wallet, a room's snapshot and a bet's result. What is read must write out as JSON that reads back to the
+// same record.
 #include "core/Records.h"
 #include "games/cardrooms/andarbahar/AndarBaharRecords.h"
 

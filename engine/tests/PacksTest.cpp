@@ -188,11 +188,11 @@ TEST_F(PacksTest, AKillWhileInstallingLeavesAVerifiedPackOrNone) {
         packs.reset();
         const bool killed = killMidway(
             [&](const auto& ready) {
-                PackCache cache(this->cache.path());
+                PackCache installer(cache.path());
                 for (int version = round % 2;; version = 1 - version) {
                     const auto pack = packOf(bytes[version]);
-                    cache.store(Catalogue{{pack}});
-                    cache.install(pack, bytes[version]);
+                    installer.store(Catalogue{{pack}});
+                    installer.install(pack, bytes[version]);
                     ready();
                 }
             },
@@ -200,7 +200,8 @@ TEST_F(PacksTest, AKillWhileInstallingLeavesAVerifiedPackOrNone) {
         ASSERT_TRUE(killed);
 
         restart();
-        EXPECT_THAT(open(), testing::AnyOfArray(notes));
+        const QByteArray note = open();
+        EXPECT_TRUE(notes.contains(note)) << note.left(40).data();
         for (const QString& file : cachedPacks())
             EXPECT_EQ(packOf(readFile(file)).sha256, QFileInfo(file).baseName());
     }
