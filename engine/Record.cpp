@@ -20,10 +20,23 @@ std::optional<double> numberIn(const QJsonValue& value) {
     return parseNumber(value.toString());
 }
 
+/// Whether the number converts to the type without leaving its range, so that what is read writes out as a
+/// number that reads back the same: the largest float included, 2^31 for an int not.
+template <class Number>
+bool fits(double number) {
+    if constexpr (std::is_integral_v<Number>) {
+        // A power of two, so exact as a double.
+        constexpr double bound = -static_cast<double>(std::numeric_limits<Number>::min());
+        return number >= -bound && number < bound;
+    } else {
+        return std::abs(number) <= static_cast<double>(std::numeric_limits<Number>::max());
+    }
+}
+
 template <class Number>
 void assignNumber(Number& to, const QJsonValue& from) {
     const auto number = numberIn(from);
-    if (number && std::abs(*number) < static_cast<double>(std::numeric_limits<Number>::max()))
+    if (number && fits<Number>(*number))
         to = static_cast<Number>(*number);
 }
 

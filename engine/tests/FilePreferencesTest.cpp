@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 struct StoredPreferences : testing::Test {
@@ -59,6 +61,36 @@ TEST_F(StoredPreferences, ACorruptStoreIsSetAsideAndAFreshOneWorks) {
     store->set("id", "8");
     restart();
     EXPECT_EQ(store->text("id"), "8");
+}
+
+TEST_F(StoredPreferences, AKillWhileSavingLeavesTheLastSaveOrTheNewOne) {
+    // Large enough that a kill often lands inside a write.
+    const QString history(256 << 10, 'h');
+    std::mt19937 random(16);
+    for (int round = 0; round < 24; ++round) {
+        SCOPED_TRACE(round);
+        const int before = store->integer("wallet");
+        const bool killed = killMidway(
+            [&](const auto& ready) {
+                for (int wallet = before + 1;; ++wallet) {
+                    store->set("token", "token-" + QString::number(wallet));
+                    store->set("history", history + QString::number(wallet));
+                    store->setInteger("wallet", wallet);
+                    store->flush();
+                    ready();
+                }
+            },
+            std::chrono::microseconds(std::uniform_int_distribution(0, 30000)(random)));
+        ASSERT_TRUE(killed);
+
+        store.reset();
+        store.emplace(folder.path(), false);
+        EXPECT_FALSE(QFile::exists(folder.filePath("preferences.json.corrupt")));
+        const int wallet = store->integer("wallet");
+        EXPECT_GT(wallet, before);
+        EXPECT_EQ(store->text("history"), history + QString::number(wallet));
+        EXPECT_TRUE(store->text("token").startsWith("token-"));
+    }
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QLibraryInfo>
+#include <QRandomGenerator>
+
+#include <random>
 
 namespace {
 
@@ -31,6 +34,11 @@ QByteArray packWith(const QByteArray& note) {
     return readFile(folder.filePath("pack.rcc"));
 }
 
+Catalogue::Pack packOf(const QByteArray& bytes) {
+    const QString hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+    return {"Home", "home-" + hash.left(8) + ".rcc", bytes.size(), hash};
+}
+
 struct Folders {
     QTemporaryDir assets;
     QTemporaryDir cache;
@@ -47,8 +55,7 @@ protected:
     void publish(const QByteArray& note) {
         const QByteArray bytes = packWith(note);
         QFile::remove(assets.filePath("content/" + home.file));
-        home = {"Home", "home-" + note + ".rcc", bytes.size(),
-                QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()};
+        home = packOf(bytes);
         writeFile(assets.filePath("content/" + home.file), bytes);
         writeFile(assets.filePath("content/catalogue.json"), json::write(Catalogue{{home}}));
     }
@@ -163,6 +170,41 @@ TEST_F(PacksTest, APackDamagedOnTheDeviceIsFetchedAgain) {
     restart();
     writeFile(cachedPacks().at(0), QByteArray(home.size, 'x'));
     EXPECT_EQ(open(), "first");
+}
+
+TEST_F(PacksTest, AKillWhileInstallingLeavesAVerifiedPackOrNone) {
+    // Notes that do not compress, so that writing a pack takes a while.
+    QByteArrayList notes;
+    for (quint32 seed : {1, 2}) {
+        QByteArray note(1 << 20, Qt::Uninitialized);
+        QRandomGenerator(seed).fillRange(reinterpret_cast<quint32*>(note.data()), note.size() / 4);
+        notes += note.toBase64();
+    }
+    const QByteArrayList bytes{packWith(notes[0]), packWith(notes[1])};
+    publish(notes[1]);
+    std::mt19937 random(16);
+    for (int round = 0; round < 16; ++round) {
+        SCOPED_TRACE(round);
+        packs.reset();
+        const bool killed = killMidway(
+            [&](const auto& ready) {
+                PackCache installer(cache.path());
+                for (int version = round % 2;; version = 1 - version) {
+                    const auto pack = packOf(bytes[version]);
+                    installer.store(Catalogue{{pack}});
+                    installer.install(pack, bytes[version]);
+                    ready();
+                }
+            },
+            std::chrono::microseconds(std::uniform_int_distribution(0, 40000)(random)));
+        ASSERT_TRUE(killed);
+
+        restart();
+        const QByteArray note = open();
+        EXPECT_TRUE(notes.contains(note)) << note.left(40).data();
+        for (const QString& file : cachedPacks())
+            EXPECT_EQ(packOf(readFile(file)).sha256, QFileInfo(file).baseName());
+    }
 }
 
 TEST_F(PacksTest, ACatalogueWhoseNamesCouldLeaveTheCacheIsRefused) {

@@ -30,6 +30,32 @@ TEST(Records, ConvertNumbersAndTextsAndKeepDefaults) {
               R"({"name":"","chips":-1},{"name":"","chips":-1}]})");
 }
 
+TEST(Records, ReadNumbersAtTheEdgesOfTheirTypeThatWriteOutAndReadBack) {
+    struct Edges {
+        int count = -1;
+        qint64 total = -1;
+        float amount = -1;
+        RECORD(count, total, amount)
+    };
+    const struct {
+        const char* text;
+        const char* read;
+    } cases[] = {
+        {R"({"count":2147483647,"total":-9223372036854775808,"amount":3.40282346e38})",
+         R"({"count":2147483647,"total":-9223372036854775808,"amount":340282346638528859811704183484516925440})"},
+        {R"({"count":-2147483648,"total":"-1e18","amount":-3.4028234e38})",
+         R"({"count":-2147483648,"total":-1000000000000000000,"amount":-340282346638528859811704183484516925440})"},
+        {R"({"count":2147483648,"total":9223372036854775808,"amount":3.5e38})",
+         R"({"count":-1,"total":-1,"amount":-1})"},
+    };
+    for (const auto& [text, read] : cases) {
+        const auto edges = json::read<Edges>(QByteArray(text));
+        ASSERT_TRUE(edges) << text;
+        EXPECT_EQ(json::write(*edges), read) << text;
+        EXPECT_EQ(json::write(json::read<Edges>(json::write(*edges)).value()), read) << text;
+    }
+}
+
 TEST(Records, RefuseWhatIsNoObject) {
     for (const QByteArray text : {"", "<html>", "[]", "12", R"({"id":)"})
         EXPECT_FALSE(json::read<Table>(text)) << text.data();

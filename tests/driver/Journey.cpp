@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QTest>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -166,6 +167,20 @@ void Journey::type(const QString& name, const QString& text) {
         QCoreApplication::sendEvent(&window(), &stroke);
     }
     settle();
+}
+
+void Journey::pick(const QString& upload, const QString& path) {
+    device.galleryPick = path;
+    tap(upload);
+    advance(0.2s);
+}
+
+QString Journey::pictureFile(const QString& name, QColor colour) {
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dataFolder.filePath(name);
+    picture.save(path, "png");
+    return path;
 }
 
 void Journey::press(Qt::Key key) {

@@ -63,3 +63,8 @@ private:
 
     Routine routine_;
 };
+
+/// Runs `work` in a child process and kills it with SIGKILL `delay` after the child calls `ready`. `work`
+/// must go on until it is killed. Gives whether the kill is what ended the child.
+bool killMidway(const std::function<void(const std::function<void()>& ready)>& work,
+                std::chrono::microseconds delay);

@@ -1,5 +1,8 @@
+#include "core/Settings.h"
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -62,12 +65,15 @@ struct WholeApp : Journey {
         type("signUpPassword", "secret99");
         tap("getOtp");
         waitForItem("otpPanel");
-        type("otpCode", sandbox.control("lastOtp", {{"mobile", "9876543210"}}).toString());
+        const QString otp = sandbox.control("lastOtp", {{"mobile", "9876543210"}}).toString();
+        secrets += otp;
+        type("otpCode", otp);
         tap("verifyOtp");
         waitForToast("Registered Successfully");
         waitForScene("HomePage.trelo");
         player.id = preferences->text("id");
         ASSERT_FALSE(player.id.isEmpty());
+        secrets += preferences->text("token");
         tap("welcomePopUpClose");
         tap("dailyRewardsPopUpClose");
         waitUntilGone("dailyRewardsPopUpPanel");
@@ -89,6 +95,35 @@ struct WholeApp : Journey {
         tap("walletButton");
         expectLedgerShown();
     }
+
+    /// The identity and bank numbers that the withdrawal needs.
+    void fillKycAndBank() {
+        tap("playerCard");
+        tap("openKyc");
+        type("aadharNumber", "234567890123");
+        pick("aadharPicture", pictureFile("aadhaar.png", Qt::red));
+        type("panNumber", "BCDEF2345G");
+        pick("panPicture", pictureFile("pan.png", Qt::blue));
+        tap("submitKyc");
+        waitForToast("KYC Submitted Successfully");
+        waitUntilGone("kycPopUpPanel");
+
+        tap("playerCard");
+        tap("openBank");
+        type("bankName", "State Bank");
+        type("accountHolder", "Asha Rao");
+        type("accountNumber", "345678901234");
+        type("ifscCode", "HDFC0004321");
+        pick("passbookPicture", pictureFile("passbook.png", Qt::green));
+        tap("saveBank");
+        waitForToast("Bank Details Updated");
+        waitUntilGone("bankPopUpPanel");
+        secrets << "234567890123" << "BCDEF2345G" << "345678901234" << "HDFC0004321";
+    }
+
+    /// What the journey typed or was given that no log line may hold.
+    QStringList secrets{Settings::read(sandbox.settingsFile()).all["TokenLoginHeader"].toString(), "secret99",
+                        "123456789012"};
 
     void playEveryGame() {
         for (const Game& game : games) {
@@ -133,15 +168,25 @@ struct WholeApp : Journey {
     }
 };
 
-TEST_F(WholeApp, ANewPlayerSignsUpPaysInVisitsEveryGameCashesOutAndLogsOut) {
+TEST_F(WholeApp, ANewPlayerSignsUpPaysInVisitsEveryGameCashesOutAndLogsOutLeavingNoSecretInTheLog) {
     signUp();
     addCash();
+    fillKycAndBank();
     playEveryGame();
     withdraw();
     tap("settingsButton");
     tap("logout");
     waitForScene("LoginRegister.trelo");
     EXPECT_FALSE(preferences->has("id"));
+
+    // The OTP has four digits, so only a whole word counts.
+    ASSERT_EQ(secrets.size(), 9);
+    for (const QString& secret : secrets) {
+        ASSERT_GE(secret.size(), 4);
+        const QRegularExpression word("(?<![0-9A-Za-z])" + QRegularExpression::escape(secret) +
+                                      "(?![0-9A-Za-z])");
+        EXPECT_THAT(log.all.filter(word), testing::IsEmpty()) << secret;
+    }
 }
 
 } // namespace
