@@ -6,9 +6,10 @@
 //   { hands: [[13 codes of the first seat], [the second's]...], deck: [the first cards drawn],
 //     joker: 'rs3', pile: 'bl9', computerDeclares: [the turn from which each computer may declare] }
 // Seats without a scripted hand, and the rest of the deck, are dealt from two shuffled decks.
-import { shuffledDeck, valueOf } from '../../lib/cards.mjs';
-import { paise, rupees } from '../../lib/money.mjs';
+import { lower, shuffledDeck } from '../../lib/cards.mjs';
+import { rupees } from '../../lib/money.mjs';
 import { Refusal } from '../../lib/refusal.mjs';
+import { cardTables } from '../../lib/tables.mjs';
 import {
   greedyGroups,
   isJoker,
@@ -31,37 +32,18 @@ const LUCKY_DEALS = 0.2; // of the deals that no test has scripted
 
 const upper = (card) => card.toUpperCase();
 const outcomeIsEmpty = (script) => Object.keys(script).length === 0;
-const lower = (card) =>
-  String(card ?? '')
-    .toLowerCase()
-    .replaceAll('_', '');
 
 /** `variant`: { game, nsp, status, seatsOf(fields), bootOf(fields), rules }. */
 export function installRummy(sandbox, variant) {
-  const { api, namespace, clock, ledger, accounts, outcomes, random } = sandbox;
+  const { api, namespace, ledger, accounts, outcomes, random } = sandbox;
   const room = namespace(variant.nsp);
   const luck = random.fork(variant.game);
-  const tables = [];
-  let nextTable = 1;
+  const seating = cardTables(sandbox, room, variant.game);
+  const { tables, tableOf, seated, humans, later, emitTo, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
 
-  const tableOf = (player) =>
-    tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
-  const seated = (table) => table.seats.filter(Boolean);
-  const humans = (table) => seated(table).filter((seat) => !accounts.isComputer(seat.player));
-
-  function reply(socket, event, body) {
-    socket.emit(event, JSON.stringify(body));
-  }
-
-  function trigger(table, text = 'call_status') {
-    room.io.to(table.room).emit('trigger', text);
-  }
-
-  function timer(table, seconds) {
-    room.io.to(table.room).emit('rummy_timer', String(seconds));
-  }
+  const timer = (table, seconds) => emitTo(table, 'rummy_timer', String(seconds));
 
   // Joining and leaving
 
@@ -119,57 +101,32 @@ export function installRummy(sandbox, variant) {
   }
 
   function openTable(size, boot, fields) {
-    const table = {
-      id: String(nextTable++),
+    return seating.open(size, {
       master: String(fields.Id ?? ''),
       size,
       boot,
-      seats: Array(size).fill(null),
-      status: 0,
-      game: null,
       rows: [], // points rows of the finished games
       totals: new Map(),
       out: new Set(), // eliminated from a series
       winner: '0',
       deals: 0,
       wants: new Set(), // who has asked for the next game
-      cancel: [],
       code: '', // a private table's code
       counting: false, // a private table's first countdown has begun
-    };
-    table.room = `${variant.game}-${table.id}`;
-    tables.push(table);
-    return table;
+    });
   }
 
   function sit(table, player) {
-    const place = table.seats.indexOf(null);
-    table.seats[place] = { player, seat: place, added: clock.text() };
+    seating.sit(table, player);
     table.totals.set(player.id, 0);
   }
 
   function leave(player) {
-    const table = tableOf(player);
-    if (!table) return;
-    const game = table.game;
-    if (game && table.status === 1 && game.players.includes(player.id) && !game.packed.has(player.id)) {
-      pack(table, player.id, FULL_COUNT);
-    }
-    table.seats[table.seats.findIndex((seat) => seat?.player.id === player.id)] = null;
-    if (humans(table).length === 0) close(table);
-    else trigger(table);
-  }
-
-  function close(table) {
-    table.cancel.forEach((cancel) => cancel());
-    table.cancel = [];
-    tables.splice(tables.indexOf(table), 1);
-  }
-
-  function later(table, delay, action) {
-    const cancel = clock.after(delay, action);
-    table.cancel.push(cancel);
-    return cancel;
+    seating.leave(player, (table) => {
+      const game = table.game;
+      if (game && table.status === 1 && game.players.includes(player.id) && !game.packed.has(player.id))
+        pack(table, player.id, FULL_COUNT);
+    });
   }
 
   // Between games
@@ -278,15 +235,11 @@ export function installRummy(sandbox, variant) {
     state.turns++;
     state.turnId = (state.turnId ?? 0) + 1;
     const turnId = state.turnId;
-    for (let left = TURN; left >= 0; left--) {
-      later(table, (TURN - left) * 1000, () => {
-        if (state.turnId === turnId && table.game === state && table.status === 1 && !state.declared)
-          timer(table, left);
-      });
-    }
-    later(table, TURN * 1000 + 500, () => {
-      if (state.turnId === turnId && table.game === state && !state.declared && table.status === 1)
-        timeOut(table, id);
+    seating.countTurn(table, {
+      seconds: TURN,
+      event: 'rummy_timer',
+      still: () => state.turnId === turnId && table.game === state && table.status === 1 && !state.declared,
+      timeOut: () => timeOut(table, id),
     });
     if (accounts.isComputer(accounts.find({ id })))
       later(table, COMPUTER_THINKS, () => computerTurn(table, id, turnId));
@@ -602,28 +555,6 @@ export function installRummy(sandbox, variant) {
 
   // Wiring
 
-  // One listener for all the events, so the namespace does not collect one per event.
-  const handlers = new Map();
-  const on = (event, handler) => handlers.set(event, handler);
-  room.onConnect((socket) => {
-    for (const [event, handler] of handlers) {
-      socket.on(event, (fields = {}) => {
-        try {
-          handler(socket, typeof fields === 'string' ? JSON.parse(fields) : fields);
-        } catch (error) {
-          if (error instanceof Refusal) reply(socket, event, error.reply);
-          else sandbox.report(error);
-        }
-      });
-    }
-  });
-  const seatOf = (socket, fields) => {
-    const player = accounts.authenticate(fields);
-    const table = tableOf(player);
-    if (!table) throw new Refusal(403, 'You are not on this table');
-    return { player, table };
-  };
-
   on('get-table', (socket, fields) => {
     const { table, reply: seats } = join(socket, fields);
     reply(socket, 'get-table', seats);
@@ -633,11 +564,11 @@ export function installRummy(sandbox, variant) {
   on('leave-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     leave(player);
-    socket.rooms.forEach((name) => name !== socket.id && socket.leave(name));
+    seating.leaveRooms(socket);
     reply(socket, 'leave-table', { message: 'Success', table_data: [], code: 200 });
   });
   on('start-game', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     wantNext(table, player.id);
     reply(socket, 'start-game', {
       message: 'Success',
@@ -647,19 +578,19 @@ export function installRummy(sandbox, variant) {
     });
   });
   on('my-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const hand = table.game?.hands.get(player.id);
     if (!hand) throw new Refusal(406, 'No game is running');
     const cards = hand.map((card, index) => ({ id: String(index + 1), card: upper(card), card_group: '0' }));
     reply(socket, 'my-card', { cards, message: 'Success', code: 200 });
   });
   on('get-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const card = draw(table, player.id, false);
     reply(socket, 'get-card', { message: 'Success', code: 200, card: [{ cards: upper(card) }] });
   });
   on('get-drop-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const card = draw(table, player.id, true);
     reply(socket, 'get-drop-card', {
       message: 'Success',
@@ -668,42 +599,38 @@ export function installRummy(sandbox, variant) {
     });
   });
   on('drop-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     discard(table, player.id, fields.card);
     reply(socket, 'drop-card', { message: 'Success', code: 200 });
   });
   on('pack-game', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     if (table.status !== 1) throw new Refusal(406, 'No game is running');
     pack(table, player.id, table.game.moved.has(player.id) ? 40 : 20);
-    reply(socket, 'pack-game', JSON.stringify({ message: 'Success', code: 200 }));
+    // This reply goes as JSON text within JSON text, as it always has.
+    reply(socket, 'pack-game', JSON.stringify(JSON.stringify({ message: 'Success', code: 200 })));
   });
   on('declare', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     declare(table, player.id, fields.json, true);
     reply(socket, 'declare', { message: 'Success', code: 200 });
   });
   on('wrong-delclare', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     declare(table, player.id, fields.json, false);
     reply(socket, 'wrong-delclare', { message: 'Success', code: 200 });
   });
   on('declare-back', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     submit(table, player.id, fields.json);
     reply(socket, 'declare-back', { message: 'Success', code: 200 });
   });
 
   api.player(variant.status, ({ player, fields }) => {
-    const table = tableOf(player);
-    if (!table || (fields.table_id && fields.table_id !== table.id))
-      throw new Refusal(403, 'You are not on this table');
+    const table = seating.tableAt(player, fields.table_id);
     const { code, ...status } = statusOf(table);
     return status;
   });
 
-  const emitTo = (table, event, text) => room.io.to(table.room).emit(event, text);
-  return { tables, tableOf, seatRows, emitTo, later, openPrivate, joinPrivate };
+  return { tableOf, seatRows, emitTo, later, openPrivate, joinPrivate };
 }
-
-export { paise, valueOf };
