@@ -135,7 +135,7 @@ void AnimalRoulletManager::ClickedAnimal(const QString& code) {
 // Keeps its own area, amount and round, so that each reply is credited where it was placed.
 Task<> AnimalRoulletManager::PlaceBet(QString code, int amount, QString roundId) {
     Log::info("RES_Check + API-Call + PlaceBet");
-    const auto reply = co_await APIManager::Instance->Post<SevenUPPutBetResponse>(
+    const auto reply = co_await APIManager::Instance->Post<RoomWalletReply>(
         AnimalRoulletConfig::AnimalRoulletePutBet,
         Configuration::player({{"game_id", roundId}, {"bet", code}, {"amount", QString::number(amount)}}));
     if (reply.code == 406) {
