@@ -66,11 +66,9 @@ void BaccaratManager::OnTimerResponse(const QString& seconds) {
 }
 
 void BaccaratManager::OnStatusResponse(const QString& json) {
-    auto snapshot = json::read<BacRoot>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<BacRoot>(json);
+    if (!snapshot)
         return;
-    }
     baccarat_data = std::move(snapshot);
     const BacRoot& data = *baccarat_data;
     const BacGameData& round = data.game_data.first();
@@ -218,12 +216,7 @@ Task<> BaccaratManager::GetResult(QString roundId, int winningArea, bool staked)
         BacarratConfig::BaccaratResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     CoinAnim(winningArea, staked, verdict.kind == Verdict::Won);
 }
 

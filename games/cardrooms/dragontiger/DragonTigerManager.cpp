@@ -62,11 +62,9 @@ void DragonTigerManager::OnTimerResponse(const QString& seconds) {
 
 void DragonTigerManager::OnStatusResponse(const QString& json) {
     Log::info("RES_Value Status JSON: " + json);
-    auto snapshot = json::read<DTSocketResponse>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<DTSocketResponse>(json);
+    if (!snapshot)
         return;
-    }
     DragonTigerData = std::move(snapshot);
     const DTSocketResponse& data = *DragonTigerData;
     const DTGameData& round = data.game_data.first();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Log.h"
 #include "engine/Record.h"
 
 // The replies that every timed room reads. Members are named as the servers name them.
@@ -23,6 +24,18 @@ struct RoomBetResult {
 };
 
 using AndarBaharBetResult = RoomBetResult;
+
+/// A room's snapshot, read once at the edge. One that is not JSON, or has no round in `game_data`, is
+/// logged and skipped: nothing may index past what the server sent.
+template <class Snapshot>
+std::optional<Snapshot> readSnapshot(const QString& json) {
+    auto snapshot = json::read<Snapshot>(json);
+    if (!snapshot || snapshot->game_data.isEmpty()) {
+        Log::warning("Skipped a snapshot without a round: " + json);
+        return std::nullopt;
+    }
+    return snapshot;
+}
 
 /// A simulated player seated at a room.
 struct BotUser {

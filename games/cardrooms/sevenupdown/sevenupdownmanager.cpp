@@ -68,11 +68,9 @@ void sevenupdownmanager::OnTimerResponse(const QString& seconds) {
 
 void sevenupdownmanager::OnStatusResponse(const QString& json) {
     Log::info("JSON: " + json);
-    auto snapshot = json::read<sevenupdownRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<sevenupdownRootObject>(json);
+    if (!snapshot)
         return;
-    }
     SevenUDData = std::move(snapshot);
     const sevenupdownRootObject& data = *SevenUDData;
     const sevenupdownGameData& round = data.game_data.first();

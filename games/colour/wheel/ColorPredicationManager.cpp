@@ -80,11 +80,9 @@ void ColorPredicationManager::Stopshowwait() {
 void ColorPredicationManager::OnCP_statusResponse(const QString& json) {
     Log::info("RES_Value Status: " + json);
     connection_.GetTimer();
-    auto snapshot = json::read<CPRoot>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<CPRoot>(json);
+    if (!snapshot)
         return;
-    }
     game_data = std::move(snapshot);
     player.name = Configuration::GetName();
     player.showWallet();
@@ -212,13 +210,7 @@ Task<> ColorPredicationManager::GetResult(QString roundId) {
     }
     Log::info("Res_Value + Result: " + reply->message);
     // Here a settled bet is always a loss.
-    const Verdict verdict = Verdict::of(*reply, Verdict::Settled::AlwaysLost);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(*reply, Verdict::Settled::AlwaysLost).announce();
 }
 
 void ColorPredicationManager::ShowHistoryPrediction(const QList<CPLastWinning>& last) {

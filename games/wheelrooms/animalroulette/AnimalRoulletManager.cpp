@@ -70,11 +70,9 @@ void AnimalRoulletManager::Stopshowwait() {
 
 void AnimalRoulletManager::OnanimalrouletteStatus_statusResponse(const QString& json) {
     Log::info("JSON: " + json);
-    auto snapshot = json::read<ARRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<ARRootObject>(json);
+    if (!snapshot)
         return;
-    }
     ARData = std::move(snapshot);
     const ARRootObject& data = *ARData;
     const ARGameData& round = data.game_data.first();

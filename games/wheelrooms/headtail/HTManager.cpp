@@ -59,10 +59,9 @@ void HTManager::Stopshowwait() {
 
 void HTManager::OnHeadTail_statusResponse(const QString& json) {
     Log::info("RES_Check + OnHeadTail_statusResponse: " + json);
-    auto snapshot = json::read<HTRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
+    auto snapshot = readSnapshot<HTRootObject>(json);
+    if (!snapshot) {
         Log::error("HTData is null");
-        Log::warning("Skipped a snapshot without a round: " + json);
         return;
     }
     HTData = std::move(snapshot);
@@ -243,13 +242,7 @@ Task<> HTManager::GetResult(QString roundId) {
     const auto reply = co_await APIManager::Instance->Post<HeadAndtailBetResult>(
         HeadTailConfig::HeadTailResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Head Tail Result " + reply.message);
-    const Verdict verdict = Verdict::of(reply, Verdict::Settled::AlwaysLost);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(reply, Verdict::Settled::AlwaysLost).announce();
     co_await player.refresh();
 }
 

@@ -72,11 +72,9 @@ void JhandiMundaManager::OnJhandi_Munda_timerResponse(const QString& seconds) {
 void JhandiMundaManager::OnJhandi_Munda_statusResponse(const QString& json) {
     Log::info("RES_CHECK On_Jandi_Munda_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<JMRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<JMRootObject>(json);
+    if (!snapshot)
         return;
-    }
     JMData = std::move(snapshot);
     const JMRootObject& data = *JMData;
     const JMGameData& round = data.game_data.first();
@@ -243,12 +241,7 @@ Task<> JhandiMundaManager::GetResult(QString roundId) {
     Log::info("Result Message" + reply.message);
     homeDice();
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     const bool won = verdict.kind == Verdict::Won;
     Log::info("Finded Colider NAME::model");
     // Every coin gathers at the tray and goes from there to the winners; none goes to an area.

@@ -67,11 +67,9 @@ void RBManager::OnRed_Black_timerResponse(const QString& seconds) {
 void RBManager::OnRed_Black_statusResponse(const QString& json) {
     Log::info("RES_CHECK OnRed_Black_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<RBRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<RBRootObject>(json);
+    if (!snapshot)
         return;
-    }
     RBdata = std::move(snapshot);
     const RBRootObject& data = *RBdata;
     const RBGameData& round = data.game_data.first();
@@ -223,12 +221,7 @@ Task<> RBManager::GetResult(QString roundId, int bonus) {
         RBConfig::RedAndBlackResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     if (bonus < 0)
         co_return;
     Log::info("WINBOBJECT NAME::" + areas.rows[bonus].title);
