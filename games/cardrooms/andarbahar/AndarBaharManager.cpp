@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/andarbahar/AndarBaharConfig.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
@@ -35,13 +34,10 @@ AndarBaharManager::~AndarBaharManager() {
 void AndarBaharManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { Onander_bahar_timerResponse(text); },
                       .status = [this](const QString& text) { Onander_bahar_statusResponse(text); },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/baccarat/BaccaratRules.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
@@ -42,13 +41,10 @@ void BaccaratManager::Start() {
                     .seats = [this] { return seats.taken(); },
                     .raise = [this](int area, int value) { areas.raise(area, value); },
                     .landed = [] { audio().PlayCoinDrop(); }});
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

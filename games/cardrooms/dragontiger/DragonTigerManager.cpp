@@ -4,7 +4,6 @@
 #include "core/AudioManager.h"
 #include "core/CommonUtil.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -35,14 +34,11 @@ DragonTigerManager::~DragonTigerManager() {
 void DragonTigerManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
                       .OnConnected = [this] { Log::info("Connect : " + connection_.id()); },
-                      .OnDisconnected = [] { AudioManager::StopAudio(); }});
+                      .OnDisconnected = [] { AudioManager::StopAudio(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Toasts.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/colour/ColourRules.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -43,10 +42,6 @@ void ColorPredicationManager::Start() {
     player.showStored();
     coins.thrownScale = 1;
     coins.restingScale = 0.8;
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { CP_TimerResponse(text); },
                       .status = [this](const QString& text) { OnCP_statusResponse(text); },
@@ -56,7 +51,8 @@ void ColorPredicationManager::Start() {
                               // The link comes back by itself; only what plays stops.
                               Log::info("RES_Check + Disconnected");
                               audio().StopEffect();
-                          }});
+                          },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

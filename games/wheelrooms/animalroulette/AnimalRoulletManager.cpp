@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/wheelrooms/ring/LightChase.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -35,10 +34,6 @@ void AnimalRoulletManager::Start() {
     player.showStored();
     seats.withCoins = true;
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { Onanimalroulette_TimerResponse(text); },
                       .status = [this](const QString& text) { OnanimalrouletteStatus_statusResponse(text); },
@@ -46,7 +41,8 @@ void AnimalRoulletManager::Start() {
                           [this] {
                               Log::info("Connect : " + connection_.id());
                               IsConnection = true;
-                          }});
+                          },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

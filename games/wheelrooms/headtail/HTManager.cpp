@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "uikit/navigation/SceneLoader.h"
 
@@ -31,14 +30,11 @@ HTManager::~HTManager() {
 void HTManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnHeadTail_TimerResponse(text); },
                       .status = [this](const QString& text) { OnHeadTail_statusResponse(text); },
-                      .OnConnected = [this] { Log::info("Connect : " + connection_.id()); }});
+                      .OnConnected = [this] { Log::info("Connect : " + connection_.id()); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/wheelrooms/jhandimunda/JhandiMundaRules.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -36,15 +35,12 @@ void JhandiMundaManager::Start() {
     player.showStored();
     dice.reset(QList<DieRow>(JhandiMundaRules::dice));
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("RES_CHECK Socket URL jhandi munda + " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnJhandi_Munda_timerResponse(text); },
                       .status = [this](const QString& text) { OnJhandi_Munda_statusResponse(text); },
                       .OnConnected = [this] { invoke_ = true; },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
     FindLastInteractableButton();
 }

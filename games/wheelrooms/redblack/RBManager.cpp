@@ -4,7 +4,6 @@
 #include "core/AudioManager.h"
 #include "core/CommonUtil.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -44,13 +43,10 @@ void RBManager::Start() {
     player.showStored();
     faces = QStringList(cardsOnTable);
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("RES_CHECK Socket URL Red Black " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnRed_Black_timerResponse(text); },
-                      .status = [this](const QString& text) { OnRed_Black_statusResponse(text); }});
+                      .status = [this](const QString& text) { OnRed_Black_statusResponse(text); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
