@@ -52,6 +52,28 @@ std::optional<int> BootChoice::chosenBoot(const QString& typed) const {
     return static_cast<int>(*number);
 }
 
+std::optional<int> BootChoice::bootToCreate(const QString& typed, bool withinWallet) {
+    const auto chosen = chosenBoot(typed);
+    if (!chosen) {
+        showtoastmessage("Enter the boot as a whole number");
+        return std::nullopt;
+    }
+    if (withinWallet && *chosen > wallet()) {
+        showtoastmessage("You cannot enter an amount greater than your wallet");
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+std::optional<QString> BootChoice::codeToJoin(const QString& typed) {
+    const QString code = typed.trimmed();
+    if (code.isEmpty()) {
+        showtoastmessage("Enter the table code");
+        return std::nullopt;
+    }
+    return code;
+}
+
 void BootChoice::showtoastmessage(const QString& text) {
     CommonUtil::ShowToast(text);
 }
@@ -71,12 +93,8 @@ void TeenPattiPrivateHandler::PrintCustomValue(const QString& text) {
 }
 
 void TeenPattiPrivateHandler::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, false))
+        request_ = create(*chosen);
 }
 
 Task<> TeenPattiPrivateHandler::create(int chosen) {
@@ -100,12 +118,8 @@ Task<> TeenPattiPrivateHandler::create(int chosen) {
 }
 
 void TeenPattiPrivateHandler::JoinTPPrivate(const QString& code) {
-    const QString typed = code.trimmed();
-    if (typed.isEmpty()) {
-        showtoastmessage("Enter the table code");
-        return;
-    }
-    request_ = join(typed);
+    if (const auto typed = codeToJoin(code))
+        request_ = join(*typed);
 }
 
 Task<> TeenPattiPrivateHandler::join(QString code) {
@@ -135,16 +149,8 @@ void CustomTableTP::PrintSliderValue(double value) {
 }
 
 void CustomTableTP::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    if (*chosen > wallet()) {
-        showtoastmessage("You cannot enter an amount greater than your wallet");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, true))
+        request_ = create(*chosen);
 }
 
 Task<> CustomTableTP::create(int chosen) {
@@ -172,16 +178,8 @@ void PrivateTableHandler::PrintSliderValue(double value) {
 }
 
 void PrivateTableHandler::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    if (*chosen > wallet()) {
-        showtoastmessage("You cannot enter an amount greater than your wallet");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, true))
+        request_ = create(*chosen);
 }
 
 Task<> PrivateTableHandler::create(int chosen) {
@@ -208,12 +206,8 @@ Task<> PrivateTableHandler::create(int chosen) {
 }
 
 void PrivateTableHandler::JoinRummyPrivate(const QString& code) {
-    const QString typed = code.trimmed();
-    if (typed.isEmpty()) {
-        showtoastmessage("Enter the table code");
-        return;
-    }
-    request_ = join(typed);
+    if (const auto typed = codeToJoin(code))
+        request_ = join(*typed);
 }
 
 Task<> PrivateTableHandler::join(QString code) {
