@@ -133,6 +133,15 @@ void Journey::open(const QString& scene) {
     waitForScene(scene);
 }
 
+void Journey::openFromTile(const QString& tile, const QString& scene) {
+    toasts.clear();
+    tap(tile);
+    waitForToast("Download Successfully...");
+    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    tap(tile);
+    waitForScene(scene);
+}
+
 void Journey::tap(const QString& name) {
     waitForItem(name);
     // A pop-up's controls are still on their way for a moment after they show.

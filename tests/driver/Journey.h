@@ -39,6 +39,9 @@ protected:
     void enterLobby(double wallet = 1000);
     /// Opens a scene through the scene switcher.
     void open(const QString& scene);
+    /// Taps a lobby tile twice: the first tap downloads the game's pack and stays in the lobby, the second
+    /// opens the game.
+    void openFromTile(const QString& tile, const QString& scene);
 
     // Acting
 
