@@ -10,16 +10,8 @@ import { lower, shuffledDeck } from '../../lib/cards.mjs';
 import { rupees } from '../../lib/money.mjs';
 import { Refusal } from '../../lib/refusal.mjs';
 import { cardTables } from '../../lib/tables.mjs';
-import {
-  greedyGroups,
-  isJoker,
-  isPrinted,
-  meldOf,
-  pointsOf,
-  scoreOf,
-  winningLayout,
-  wins,
-} from './melds.mjs';
+import { greedyGroups, isJoker, isPrinted, pointsOf, scoreOf, winningLayout, wins } from './melds.mjs';
+import { seatRows, statusOf } from './status.mjs';
 
 const TURN = 30; // seconds
 const GRACE = 3_000; // for a discard that the client sends once its turn has run out
@@ -68,7 +60,7 @@ export function installRummy(sandbox, variant) {
     }
     socket.join(table.room);
     socket.data.player = player;
-    return { table, reply: { message: 'Success', table_data: seatRows(table), code: 200 } };
+    return { table, reply: { message: 'Success', table_data: seatRows(table, ledger), code: 200 } };
   }
 
   // A private table: its maker sits alone until a friend comes in by its code, and the first game counts
@@ -454,105 +446,6 @@ export function installRummy(sandbox, variant) {
     });
   }
 
-  // The status
-
-  function seatRows(table) {
-    return table.seats.map((seat, index) =>
-      seat
-        ? {
-            id: String(index + 1),
-            table_id: table.id,
-            user_id: seat.player.id,
-            seat_position: String(index + 1),
-            added_date: seat.added,
-            updated_date: seat.added,
-            isDeleted: '0',
-            name: seat.player.name,
-            mobile: '',
-            total_points: String(table.totals.get(seat.player.id) ?? 0),
-            profile_pic: seat.player.profile_pic,
-            wallet: ledger.wallets(seat.player).wallet,
-            user_type: seat.player.user_type,
-            no_of_players: String(table.size),
-          }
-        : { id: String(index + 1), table_id: table.id, user_id: '0', seat_position: String(index + 1) },
-    );
-  }
-
-  function statusOf(table) {
-    const state = table.game;
-    const users = seatRows(table);
-    const gameUsers = (state?.players ?? []).map((id) => {
-      const finished = state.result;
-      return {
-        user_id: id,
-        packed: state.packed.has(id) ? '1' : '0',
-        name: accounts.find({ id }).name,
-        win: finished ? rupees(finished.money.get(id) ?? 0) : '0',
-        result: finished ? (finished.winner === id ? '1' : '0') : '',
-        score: finished ? String(finished.scores.get(id)) : '0',
-        total: String(table.totals.get(id) ?? 0),
-        cards: [],
-      };
-    });
-    const status = {
-      table_users: users,
-      table_detail: {
-        id: table.id,
-        boot_value: rupees(table.boot),
-        no_of_players: String(table.size),
-        maximum_blind: '0',
-        chaal_limit: '0',
-        pot_limit: '0',
-        private_value: '0',
-        code: '',
-        added_date: '',
-        updated_date: '',
-        isDeleted: '0',
-      },
-      active_game_id: state?.id ?? '',
-      game_status: table.status,
-      table_amount: rupees(table.boot * seated(table).length),
-      points: table.rows,
-      game_log: [],
-      all_users: users,
-      declare: Boolean(state?.declared),
-      declare_user_id: state?.declared ?? '',
-      game_users: gameUsers,
-      chaal: state && table.status === 1 ? current(table) : '',
-      game_amount: rupees(table.boot * (state?.players.length ?? 0)),
-      last_card: state?.lastCard
-        ? {
-            ...state.lastCard,
-            game_id: state.id,
-            packed: '0',
-            added_date: '',
-            updated_date: '',
-            isDeleted: '0',
-          }
-        : {},
-      cut_point: 0,
-      round: table.deals,
-      drop_card: state ? [{ card: upper(state.pile.at(-1)) }] : [],
-      joker: state ? upper(state.joker) : '',
-      message: 'Success',
-      code: 200,
-    };
-    if (state?.result) {
-      status.game_users_cards = state.players.map((id) => ({
-        user: {
-          ...gameUsers.find((user) => user.user_id === id),
-          cards: (state.packed.has(id) ? [] : (state.submitted.get(id) ?? computerGroups(state, id))).map(
-            (cards) => ({ card_group: meldOf(cards, state.joker) ? '5' : '0', cards: cards.map(upper) }),
-          ),
-        },
-      }));
-      status.winner_user_id = state.result.winner ?? '';
-    }
-    variant.rules.status?.(table, status);
-    return status;
-  }
-
   // Wiring
 
   on('get-table', (socket, fields) => {
@@ -628,9 +521,14 @@ export function installRummy(sandbox, variant) {
 
   api.player(variant.status, ({ player, fields }) => {
     const table = seating.tableAt(player, fields.table_id);
-    const { code, ...status } = statusOf(table);
+    const { code, ...status } = statusOf(table, {
+      accounts,
+      ledger,
+      rules: variant.rules,
+      groupsOf: computerGroups,
+    });
     return status;
   });
 
-  return { tableOf, seatRows, emitTo, later, openPrivate, joinPrivate };
+  return { tableOf, seatRows: (table) => seatRows(table, ledger), emitTo, later, openPrivate, joinPrivate };
 }
