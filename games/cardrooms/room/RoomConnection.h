@@ -28,7 +28,6 @@ public:
     /// Asks the server to send this room's events: the event's name as its only argument.
     void GetTimer();
 
-    bool isOpen() const { return socket_ != nullptr; }
     const QString& name() const { return CustomNamespace; }
     /// The id that the server gave the link; empty before it connects.
     QString id() const { return socket_ ? socket_->id() : QString(); }
