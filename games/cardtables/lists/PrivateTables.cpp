@@ -74,6 +74,19 @@ std::optional<QString> BootChoice::codeToJoin(const QString& typed) {
     return code;
 }
 
+template <class Reply>
+Task<std::optional<Reply>> BootChoice::askForTable(QString address, int chosen) {
+    busy = true;
+    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
+    auto reply = co_await attempt(
+        APIManager::Instance->Post<Reply>(address, player({{"boot_value", QString::number(chosen)}})));
+    busy = false;
+    if (!reply)
+        co_return std::nullopt;
+    Log::info("RES_Check + Private Response: " + reply->message);
+    co_return std::move(*reply);
+}
+
 void BootChoice::showtoastmessage(const QString& text) {
     CommonUtil::ShowToast(text);
 }
@@ -98,14 +111,9 @@ void TeenPattiPrivateHandler::createtable(const QString& typed) {
 }
 
 Task<> TeenPattiPrivateHandler::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<TeenPattiRootObject>(
-        api("game/get_private_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<TeenPattiRootObject>(api("game/get_private_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 && reply->code != 406) {
         showtoastmessage(reply->message);
         co_return;
@@ -154,14 +162,9 @@ void CustomTableTP::createtable(const QString& typed) {
 }
 
 Task<> CustomTableTP::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<PrivateRummyTable>(
-        api("game/get_customise_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<PrivateRummyTable>(api("game/get_customise_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 && reply->code != 406) {
         showtoastmessage(reply->message);
         co_return;
@@ -183,14 +186,9 @@ void PrivateTableHandler::createtable(const QString& typed) {
 }
 
 Task<> PrivateTableHandler::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<PrivateRummyTable>(
-        api("rummy/get_private_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<PrivateRummyTable>(api("rummy/get_private_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 || reply->table_data.isEmpty()) {
         showtoastmessage(reply->message);
         co_return;

@@ -30,6 +30,10 @@ protected:
     /// The code of a table to join, or nothing once a toast has asked for one.
     std::optional<QString> codeToJoin(const QString& typed);
     double wallet() const;
+    /// Asks the server at `address` for a table of this boot, busy until it answers; nothing when the
+    /// request fails.
+    template <class Reply>
+    Task<std::optional<Reply>> askForTable(QString address, int chosen);
 
     Routine request_;
 };
