@@ -90,11 +90,7 @@ export default function (sandbox) {
   const owed = (state, id) => state.bet - (state.street.get(id) ?? 0);
 
   function deal(table, first) {
-    const order = seated(table).map((seat) => seat.player.id);
-    const at = Math.max(0, order.indexOf(first));
-    const players = [...order.slice(at), ...order.slice(0, at)].filter(
-      (id) => ledger.balance(playerOf(id)) >= table.blind * 2,
-    );
+    const players = seating.playersFrom(table, first, table.blind * 2);
     if (players.length < 2) return false;
     const script = outcomes.next('poker') ?? {};
     const deck = shuffledDeck(luck, {
@@ -234,12 +230,7 @@ export default function (sandbox) {
   const score = (state, id) => best([...state.hands.get(id), ...state.middle]);
 
   function finish(table, winner) {
-    const state = table.game;
-    state.winner = winner ?? '';
-    if (winner) ledger.credit(playerOf(winner), state.pot, { source: 'Poker', reference: state.id });
-    table.status = 2;
-    state.turnId++;
-    trigger(table);
+    seating.payPot(table, winner, 'Poker');
   }
 
   function computerTurn(table, id) {

@@ -80,11 +80,7 @@ export default function (sandbox) {
 
   function deal(table, first) {
     if (table.kind !== 'public' && seated(table).length < 2) seating.seatComputers(table, 1);
-    const order = seated(table).map((seat) => seat.player.id);
-    const at = Math.max(0, order.indexOf(first));
-    const players = [...order.slice(at), ...order.slice(0, at)].filter(
-      (id) => ledger.balance(playerOf(id)) >= table.boot,
-    );
+    const players = seating.playersFrom(table, first, table.boot);
     if (players.length < 2) return false;
     const script = outcomes.next('teenpatti') ?? {};
     const scripted = (script.hands ?? []).flat().map(lower);
@@ -258,12 +254,7 @@ export default function (sandbox) {
   }
 
   function finish(table, winner) {
-    const state = table.game;
-    state.winner = winner ?? '';
-    if (winner) ledger.credit(playerOf(winner), state.pot, { source: 'Teen Patti', reference: state.id });
-    table.status = 2;
-    state.turnId++;
-    trigger(table);
+    seating.payPot(table, winner, 'Teen Patti');
   }
 
   function computerTurn(table, id) {

@@ -5,7 +5,7 @@ import { Refusal } from './refusal.mjs';
 
 /** `room` is the table's namespace; `prefix` names each table's socket room. */
 export function cardTables(sandbox, room, prefix) {
-  const { clock, accounts } = sandbox;
+  const { clock, accounts, ledger } = sandbox;
   const tables = [];
   let nextTable = 1;
 
@@ -38,6 +38,23 @@ export function cardTables(sandbox, room, prefix) {
 
   function seatComputers(table, count) {
     for (const computer of accounts.computers(count)) sit(table, computer);
+  }
+
+  /** The ids of the seated players in seat order from `first`'s, less those who cannot pay `stake`. */
+  function playersFrom(table, first, stake) {
+    const order = seated(table).map((seat) => seat.player.id);
+    const at = Math.max(0, order.indexOf(first));
+    return [...order.slice(at), ...order.slice(0, at)].filter((id) => ledger.balance(playerOf(id)) >= stake);
+  }
+
+  /** Ends the table's game: the pot to the winner, if one is left, and no more turns. */
+  function payPot(table, winner, source) {
+    const state = table.game;
+    state.winner = winner ?? '';
+    if (winner) ledger.credit(playerOf(winner), state.pot, { source, reference: state.id });
+    table.status = 2;
+    state.turnId++;
+    trigger(table);
   }
 
   /** `quit(table)` first ends the player's part in a running game; the last human closes the table. */
@@ -121,6 +138,8 @@ export function cardTables(sandbox, room, prefix) {
     open,
     sit,
     seatComputers,
+    playersFrom,
+    payPot,
     leave,
     close,
     later,
