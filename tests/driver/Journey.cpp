@@ -3,6 +3,7 @@
 #include "app/App.h"
 
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QTest>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -131,6 +132,20 @@ void Journey::enterLobby(double wallet) {
 void Journey::open(const QString& scene) {
     SceneLoader::Instance->LoadDynamicScene(scene);
     waitForScene(scene);
+}
+
+void Journey::pick(const QString& upload, const QString& path) {
+    device.galleryPick = path;
+    tap(upload);
+    advance(0.2s);
+}
+
+QString Journey::pictureFile(const QString& name, QColor colour) {
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dataFolder.filePath(name);
+    picture.save(path, "png");
+    return path;
 }
 
 void Journey::openFromTile(const QString& tile, const QString& scene) {

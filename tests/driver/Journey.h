@@ -9,6 +9,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/Traffic.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 class App;
@@ -50,6 +51,10 @@ protected:
     void tap(QQuickItem* item);
     /// At a point of the window.
     void tapAt(QPointF point);
+    /// Taps an upload button with the gallery set to hand over the file at `path` ("" for none).
+    void pick(const QString& upload, const QString& path);
+    /// A small picture in the data folder, for the gallery to hand over.
+    QString pictureFile(const QString& name, QColor colour = Qt::darkCyan);
     /// Taps the field and replaces its text.
     void type(const QString& name, const QString& text);
     void press(Qt::Key key);

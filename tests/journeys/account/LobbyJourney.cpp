@@ -11,22 +11,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Lobby : Journey {
-    /// A file for the gallery to hand over.
-    QString pictureFile(const QString& name, QColor colour) {
-        QImage picture(48, 32, QImage::Format_RGB32);
-        picture.fill(colour);
-        const QString path = dataFolder.filePath(name);
-        picture.save(path, "png");
-        return path;
-    }
-
-    void pick(const QString& upload, const QString& path) {
-        device.galleryPick = path;
-        tap(upload);
-        advance(0.2s);
-    }
-};
+using Lobby = Journey;
 
 TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndATileOpensItsGame) {
     enterLobby(12480.5);

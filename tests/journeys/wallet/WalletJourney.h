@@ -5,24 +5,9 @@
 #include <QImage>
 #include <QProcess>
 
-/// What the wallet's journeys share: pictures for the gallery to hand over, the add-cash pop-up, the
-/// sandbox's approval of a deposit, the lobby's balance and what a code on the screen reads.
+/// What the wallet's journeys share: the add-cash pop-up, the sandbox's approval of a deposit, the lobby's
+/// balance and what a code on the screen reads.
 struct WalletJourney : Journey {
-    /// A file for the gallery to hand over.
-    QString pictureFile(const QString& name) {
-        QImage picture(48, 32, QImage::Format_RGB32);
-        picture.fill(Qt::darkCyan);
-        const QString path = dataFolder.filePath(name);
-        picture.save(path, "png");
-        return path;
-    }
-
-    void pick(const QString& upload, const QString& path) {
-        device.galleryPick = path;
-        tap(upload);
-        advance(0.2s);
-    }
-
     void openAddCash() {
         tap("addCash");
         waitForItem("plan5");
