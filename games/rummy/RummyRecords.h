@@ -195,83 +195,54 @@ struct CachetaGameLog {
 };
 using PointRummyGameLog = CachetaGameLog;
 
-/// A table's status, as the point and pool tables read it.
-struct CachetaGameData {
+/// The members that every rummy table's status shares, whatever the table. Each status record below adds
+/// its own and names them all in its RECORD, in the server's order.
+struct RummyStatus {
     QList<TableUser> table_users;
-    TableDetail table_detail;
-    QString active_game_id;
     int game_status = 0;
     QString table_amount;
     QList<Pointss> points;
     QList<CachetaGameLog> game_log;
     QList<TableUser> all_users;
     bool declare = false;
-    QString declare_user_id;
     QList<GameUser> game_users;
-    QString chaal, game_amount;
+    QString game_amount;
     LastCard last_card;
     int cut_point = 0;
-    int round = 0;
     QList<DropCard> drop_card;
     QString joker, message;
     int code = 0;
+};
+
+/// A table's status, as the point and pool tables read it.
+struct CachetaGameData : RummyStatus {
+    TableDetail table_detail;
+    QString active_game_id, declare_user_id, chaal;
+    int round = 0;
     RECORD(table_users, table_detail, active_game_id, game_status, table_amount, points, game_log, all_users,
            declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, round, drop_card,
            joker, message, code)
 };
 
 /// The status of a finished point or pool game, kept for its result.
-struct PointRummyGameData {
-    QList<TableUser> table_users;
-    TableDetail table_detail;
-    QString active_game_id;
-    int game_status = 0;
-    QString table_amount;
-    QList<Points> points;
-    QList<PointRummyGameLog> game_log;
-    QList<TableUser> all_users;
-    bool declare = false;
-    QString declare_user_id;
-    QList<GameUser> game_users;
-    QString chaal, game_amount;
-    LastCard last_card;
-    int cut_point = 0;
-    int round = 0;
-    QList<DropCard> drop_card;
-    QString joker, message;
+struct PointRummyGameData : CachetaGameData {
     QList<DiscardedCard> discarded_card;
     QList<GameUserCards> game_users_cards;
     QString winner_user_id;
-    int code = 0;
     RECORD(table_users, table_detail, active_game_id, game_status, table_amount, points, game_log, all_users,
            declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, round, drop_card,
            joker, message, discarded_card, game_users_cards, winner_user_id, code)
 };
 
 /// The deal table's status.
-struct RootObject2 {
-    QList<TableUser> table_users;
+struct RootObject2 : RummyStatus {
     TableDetail2 table_detail;
-    QString active_game_id;
-    int game_status = 0;
-    QString table_amount;
-    QList<Pointss> points;
-    QList<CachetaGameLog> game_log;
-    QList<TableUser> all_users;
-    bool declare = false;
-    QString declare_user_id;
-    QList<GameUser> game_users;
+    QString active_game_id, declare_user_id;
     int chaal = 0;
-    QString game_amount;
-    LastCard last_card;
-    int cut_point = 0;
-    QList<DropCard> drop_card;
-    QString joker, message;
     /// Empty while the deals go on. A missing one must not read as a decided table.
     std::optional<QString> table_winner_id;
     QList<GameUserCards> game_users_cards;
     QString winner_user_id;
-    int code = 0;
     RECORD(table_users, table_detail, active_game_id, game_status, table_amount, points, game_log, all_users,
            declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, drop_card, joker,
            message, table_winner_id, game_users_cards, winner_user_id, code)
@@ -285,27 +256,13 @@ struct FlattenedUserCards {
 };
 
 /// The result of a finished game, as every variant shows it.
-struct RummyGameData {
-    QList<TableUser> table_users;
+struct RummyGameData : RummyStatus {
     TableUser table_detail;
     int active_game_id = 0;
-    int game_status = 0;
-    QString table_amount;
-    QList<Pointss> points;
-    QList<CachetaGameLog> game_log;
-    QList<TableUser> all_users;
-    bool declare = false;
     int declare_user_id = 0;
-    QList<GameUser> game_users;
     int chaal = 0;
-    QString game_amount;
-    LastCard last_card;
-    int cut_point = 0;
-    QList<DropCard> drop_card;
-    QString joker, message;
     QList<GameUserCards> game_users_cards;
     QString winner_user_id;
-    int code = 0;
     QList<FlattenedUserCards> flattened_user_cards;
     RECORD(table_users, table_detail, active_game_id, game_status, table_amount, points, game_log, all_users,
            declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, drop_card, joker,

@@ -1,6 +1,7 @@
 // Andar Bahar Plus: Andar Bahar with side bets on the card that wins, its rank, colour, suit and group.
-import { rankOf, shuffledDeck, suitOf, valueOf } from '../lib/cards.mjs';
+import { shuffledDeck, suitOf, valueOf } from '../lib/cards.mjs';
 import { timedRoom } from '../lib/rooms.mjs';
+import { dealFrom } from './andar-bahar.mjs';
 
 const SUIT_CODES = { rp: '17', bp: '18', rs: '19', bl: '20' };
 const rankCode = (card) => String(valueOf(card) === 1 ? 14 : valueOf(card));
@@ -18,15 +19,6 @@ const ODDS = {
   22: 12,
   23: 2.1,
 };
-
-function dealFrom(deck, main) {
-  const dealt = [];
-  for (const card of deck) {
-    dealt.push(card);
-    if (rankOf(card) === rankOf(main)) break;
-  }
-  return dealt;
-}
 
 export default function (sandbox) {
   timedRoom(sandbox, {

@@ -5,7 +5,7 @@ import { timedRoom } from '../lib/rooms.mjs';
 const ODDS = { 0: 1.9, 1: 2 }; // Andar receives the first card, so it pays a little less
 
 /** The cards after the main card, up to and including the first of its rank. */
-function dealFrom(deck, main) {
+export function dealFrom(deck, main) {
   const dealt = [];
   for (const card of deck) {
     dealt.push(card);

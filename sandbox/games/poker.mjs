@@ -6,9 +6,10 @@
 //   { hands: [[2 codes of the first player], [the second's]...], middle: [5 codes],
 //     moves: ['call', 'check', 'raise', 'fold' for the computers' turns] }
 // The first player is the one who asked for the hand; the others follow in seat order.
-import { RANKS, shuffledDeck, suitOf, rankOf } from '../lib/cards.mjs';
+import { RANKS, lower, shuffledDeck, suitOf, rankOf } from '../lib/cards.mjs';
 import { paise, rupees } from '../lib/money.mjs';
 import { Refusal } from '../lib/refusal.mjs';
+import { cardTables } from '../lib/tables.mjs';
 
 const SEATS = 9;
 const COMPUTERS = 3;
@@ -21,10 +22,6 @@ const ROOMS = [
   { city: 'Macau', blind: '100', boot: '25000' },
 ];
 
-const lower = (card) =>
-  String(card ?? '')
-    .toLowerCase()
-    .replaceAll('_', '');
 const valueOf = (card) => (rankOf(card) === 'a' ? 14 : RANKS.indexOf(rankOf(card)) + 1);
 
 /** The worth of the best five of the cards: the kind first, then the deciding values. */
@@ -74,50 +71,17 @@ export default function (sandbox) {
   const { api, namespace, clock, ledger, accounts, outcomes, random } = sandbox;
   const room = namespace('/poker');
   const luck = random.fork('poker');
-  const tables = [];
-  let nextTable = 1;
+  const seating = cardTables(sandbox, room, 'poker');
+  const { tableOf, seated, playerOf, sit, later, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
 
-  const tableOf = (player) =>
-    tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
-  const seated = (table) => table.seats.filter(Boolean);
-  const humans = (table) => seated(table).filter((seat) => !accounts.isComputer(seat.player));
-  const playerOf = (id) => accounts.find({ id });
-  const reply = (socket, event, body) =>
-    socket.emit(event, typeof body === 'string' ? body : JSON.stringify(body));
-  const trigger = (table, text = 'call_status') => room.io.to(table.room).emit('trigger', text);
-  const later = (table, delay, action) => table.cancel.push(clock.after(delay, action));
-
-  function openTable(blind) {
-    const table = {
-      id: String(nextTable++),
-      blind,
-      seats: Array(SEATS).fill(null),
-      status: 0,
-      game: null,
-      cancel: [],
-    };
-    table.room = `poker-${table.id}`;
-    tables.push(table);
-    return table;
-  }
-
-  function sit(table, player) {
-    const place = table.seats.indexOf(null);
-    if (place < 0) throw new Refusal(406, 'The table is full');
-    table.seats[place] = { player, seat: place, added: clock.text() };
-  }
+  const openTable = (blind) => seating.open(SEATS, { blind });
 
   function leave(player) {
-    const table = tableOf(player);
-    if (!table) return;
-    if (table.status === 1 && live(table.game).includes(player.id)) fold(table, player.id);
-    table.seats[table.seats.findIndex((seat) => seat?.player.id === player.id)] = null;
-    if (humans(table).length === 0) {
-      table.cancel.forEach((cancel) => cancel());
-      tables.splice(tables.indexOf(table), 1);
-    } else trigger(table);
+    seating.leave(player, (table) => {
+      if (table.status === 1 && live(table.game).includes(player.id)) fold(table, player.id);
+    });
   }
 
   // A hand
@@ -126,11 +90,7 @@ export default function (sandbox) {
   const owed = (state, id) => state.bet - (state.street.get(id) ?? 0);
 
   function deal(table, first) {
-    const order = seated(table).map((seat) => seat.player.id);
-    const at = Math.max(0, order.indexOf(first));
-    const players = [...order.slice(at), ...order.slice(0, at)].filter(
-      (id) => ledger.balance(playerOf(id)) >= table.blind * 2,
-    );
+    const players = seating.playersFrom(table, first, table.blind * 2);
     if (players.length < 2) return false;
     const script = outcomes.next('poker') ?? {};
     const deck = shuffledDeck(luck, {
@@ -197,17 +157,12 @@ export default function (sandbox) {
     const turnId = state.turnId;
     const id = current(table);
     const still = () => table.game === state && state.turnId === turnId && table.status === 1;
-    for (let left = TURN; left >= 0; left--)
-      later(
-        table,
-        (TURN - left) * 1000,
-        () => still() && room.io.to(table.room).emit('poker_timer', String(left)),
-      );
-    later(
-      table,
-      TURN * 1000 + 500,
-      () => still() && (owed(state, id) > 0 ? fold(table, id) : move(table, id, '1', 0)),
-    );
+    seating.countTurn(table, {
+      seconds: TURN,
+      event: 'poker_timer',
+      still,
+      timeOut: () => (owed(state, id) > 0 ? fold(table, id) : move(table, id, '1', 0)),
+    });
     if (accounts.isComputer(playerOf(id)))
       later(table, COMPUTER_THINKS, () => still() && computerTurn(table, id));
   }
@@ -275,12 +230,7 @@ export default function (sandbox) {
   const score = (state, id) => best([...state.hands.get(id), ...state.middle]);
 
   function finish(table, winner) {
-    const state = table.game;
-    state.winner = winner ?? '';
-    if (winner) ledger.credit(playerOf(winner), state.pot, { source: 'Poker', reference: state.id });
-    table.status = 2;
-    state.turnId++;
-    trigger(table);
+    seating.payPot(table, winner, 'Poker');
   }
 
   function computerTurn(table, id) {
@@ -412,27 +362,6 @@ export default function (sandbox) {
 
   // Wiring
 
-  const handlers = new Map();
-  const on = (event, handler) => handlers.set(event, handler);
-  room.onConnect((socket) => {
-    for (const [event, handler] of handlers) {
-      socket.on(event, (fields = {}) => {
-        try {
-          handler(socket, typeof fields === 'string' ? JSON.parse(fields) : fields);
-        } catch (error) {
-          if (error instanceof Refusal) reply(socket, event, error.reply);
-          else sandbox.report(error);
-        }
-      });
-    }
-  });
-  const seatOf = (fields) => {
-    const player = accounts.authenticate(fields);
-    const table = tableOf(player);
-    if (!table) throw new Refusal(403, 'You are not on this table');
-    return { player, table };
-  };
-
   on('table-users', (socket, fields) => {
     const player = accounts.authenticate(fields);
     let table = tableOf(player);
@@ -441,7 +370,7 @@ export default function (sandbox) {
       if (ledger.balance(player) < blind * 20) throw new Refusal(406, 'Insufficient Wallet Amount');
       table = openTable(blind);
       sit(table, player);
-      for (const computer of accounts.computers(COMPUTERS)) sit(table, computer);
+      seating.seatComputers(table, COMPUTERS);
     }
     socket.join(table.room);
     reply(socket, 'table-users', {
@@ -472,14 +401,12 @@ export default function (sandbox) {
   on('leave-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     leave(player);
-    socket.rooms.forEach((name) => name !== socket.id && socket.leave(name));
+    seating.leaveRooms(socket);
     reply(socket, 'leave-table', { message: 'Success', table_data: [], code: 200 });
   });
 
   api.player('api/poker/status', ({ player, fields }) => {
-    const table = tableOf(player);
-    if (!table || (fields.poker_table_id && fields.poker_table_id !== table.id))
-      throw new Refusal(403, 'You are not on this table');
+    const table = seating.tableAt(player, fields.poker_table_id);
     const { message, code, ...status } = statusOf(table, player);
     return status;
   });

@@ -6,9 +6,10 @@
 //   { hands: [[3 codes of the first player], [the second's]...], answers: ['1' or '0' for each side show
 //     that a computer is asked], moves: ['chaal', 'see', 'pack', 'show', 'side' for the computers' turns] }
 // The first player is the one who asked for the game; the others follow in seat order.
-import { RANKS, shuffledDeck, suitOf, rankOf } from '../lib/cards.mjs';
+import { RANKS, lower, shuffledDeck, suitOf, rankOf } from '../lib/cards.mjs';
 import { paise, rupees } from '../lib/money.mjs';
 import { Refusal } from '../lib/refusal.mjs';
+import { cardTables } from '../lib/tables.mjs';
 
 const SEATS = 5;
 const TURN = 30; // seconds
@@ -21,10 +22,6 @@ const MAX_BLIND = 4;
 // 406 is the table's "Insufficient Coins", which sends the player away; a move out of turn is only refused.
 const OUT_OF_TURN = 403;
 
-const lower = (card) =>
-  String(card ?? '')
-    .toLowerCase()
-    .replaceAll('_', '');
 const upper = (card) => card.toUpperCase();
 
 /** A number that orders hands: the kind first (a set is 6), then the cards from the highest. */
@@ -46,59 +43,23 @@ export default function (sandbox) {
   const { api, namespace, clock, ledger, accounts, outcomes, random } = sandbox;
   const room = namespace('/teenpatti');
   const luck = random.fork('teenpatti');
-  const tables = [];
-  let nextTable = 1;
+  const seating = cardTables(sandbox, room, 'teenpatti');
+  const { tableOf, seated, playerOf, sit, later, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
 
-  const tableOf = (player) =>
-    tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
-  const seated = (table) => table.seats.filter(Boolean);
-  const humans = (table) => seated(table).filter((seat) => !accounts.isComputer(seat.player));
-  const playerOf = (id) => accounts.find({ id });
-  const reply = (socket, event, body) =>
-    socket.emit(event, typeof body === 'string' ? body : JSON.stringify(body));
-  const trigger = (table, text = 'call_status') => room.io.to(table.room).emit('trigger', text);
-
-  function later(table, delay, action) {
-    const cancel = clock.after(delay, action);
-    table.cancel.push(cancel);
-  }
-
   function openTable(boot, kind) {
-    const table = {
-      id: String(nextTable++),
-      code: '',
-      kind,
-      boot,
-      seats: Array(SEATS).fill(null),
-      status: 0,
-      game: null,
-      cancel: [],
-    };
+    const table = seating.open(SEATS, { code: '', kind, boot });
     // A private table's code is its id, which the player shares.
     if (kind !== 'public') table.code = table.id;
-    table.room = `teenpatti-${table.id}`;
-    tables.push(table);
     return table;
   }
 
-  function sit(table, player) {
-    const place = table.seats.indexOf(null);
-    if (place < 0) throw new Refusal(406, 'The table is full');
-    table.seats[place] = { player, seat: place, added: clock.text() };
-  }
-
   function leave(player) {
-    const table = tableOf(player);
-    if (!table) return;
-    const state = table.game;
-    if (state && table.status === 1 && live(state).includes(player.id)) pack(table, player.id);
-    table.seats[table.seats.findIndex((seat) => seat?.player.id === player.id)] = null;
-    if (humans(table).length === 0) {
-      table.cancel.forEach((cancel) => cancel());
-      tables.splice(tables.indexOf(table), 1);
-    } else trigger(table);
+    seating.leave(player, (table) => {
+      const state = table.game;
+      if (state && table.status === 1 && live(state).includes(player.id)) pack(table, player.id);
+    });
   }
 
   /** A table for the player: the one he sits at, or a new one with computers. */
@@ -108,7 +69,7 @@ export default function (sandbox) {
     if (ledger.balance(player) < boot) throw new Refusal(406, 'Insufficient Wallet Amount');
     const fresh = openTable(boot, kind);
     sit(fresh, player);
-    if (kind === 'public') for (const computer of accounts.computers(COMPUTERS)) sit(fresh, computer);
+    if (kind === 'public') seating.seatComputers(fresh, COMPUTERS);
     return fresh;
   }
 
@@ -118,13 +79,8 @@ export default function (sandbox) {
   const stakeOf = (state, id) => state.stake * (state.seen.has(id) ? 2 : 1);
 
   function deal(table, first) {
-    if (table.kind !== 'public' && seated(table).length < 2)
-      for (const computer of accounts.computers(1)) sit(table, computer);
-    const order = seated(table).map((seat) => seat.player.id);
-    const at = Math.max(0, order.indexOf(first));
-    const players = [...order.slice(at), ...order.slice(0, at)].filter(
-      (id) => ledger.balance(playerOf(id)) >= table.boot,
-    );
+    if (table.kind !== 'public' && seated(table).length < 2) seating.seatComputers(table, 1);
+    const players = seating.playersFrom(table, first, table.boot);
     if (players.length < 2) return false;
     const script = outcomes.next('teenpatti') ?? {};
     const scripted = (script.hands ?? []).flat().map(lower);
@@ -182,9 +138,7 @@ export default function (sandbox) {
     const turnId = state.turnId;
     const id = current(table);
     const still = () => table.game === state && state.turnId === turnId && table.status === 1;
-    for (let left = TURN; left >= 0; left--)
-      later(table, (TURN - left) * 1000, () => still() && room.io.to(table.room).emit('timer', String(left)));
-    later(table, TURN * 1000 + 500, () => still() && pack(table, id));
+    seating.countTurn(table, { seconds: TURN, event: 'timer', still, timeOut: () => pack(table, id) });
     if (accounts.isComputer(playerOf(id)))
       later(table, COMPUTER_THINKS, () => still() && computerTurn(table, id));
   }
@@ -266,7 +220,7 @@ export default function (sandbox) {
       status: '0',
       name,
     };
-    room.io.to(table.room).emit('slide-show', 'Success');
+    seating.emitTo(table, 'slide-show', 'Success');
     trigger(table);
     state.turnId++; // the turn waits for the answer
     const slideId = state.slide.id;
@@ -300,12 +254,7 @@ export default function (sandbox) {
   }
 
   function finish(table, winner) {
-    const state = table.game;
-    state.winner = winner ?? '';
-    if (winner) ledger.credit(playerOf(winner), state.pot, { source: 'Teen Patti', reference: state.id });
-    table.status = 2;
-    state.turnId++;
-    trigger(table);
+    seating.payPot(table, winner, 'Teen Patti');
   }
 
   function computerTurn(table, id) {
@@ -439,27 +388,6 @@ export default function (sandbox) {
 
   // Wiring
 
-  const handlers = new Map();
-  const on = (event, handler) => handlers.set(event, handler);
-  room.onConnect((socket) => {
-    for (const [event, handler] of handlers) {
-      socket.on(event, (fields = {}) => {
-        try {
-          handler(socket, typeof fields === 'string' ? JSON.parse(fields) : fields);
-        } catch (error) {
-          if (error instanceof Refusal) reply(socket, event, error.reply);
-          else sandbox.report(error);
-        }
-      });
-    }
-  });
-  const seatOf = (fields) => {
-    const player = accounts.authenticate(fields);
-    const table = tableOf(player);
-    if (!table) throw new Refusal(403, 'You are not on this table');
-    return { player, table };
-  };
-
   on('get-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     const table = tableFor(player, paise(fields.boot_value || '10'), 'public');
@@ -521,14 +449,12 @@ export default function (sandbox) {
   on('leave-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     leave(player);
-    socket.rooms.forEach((name) => name !== socket.id && socket.leave(name));
+    seating.leaveRooms(socket);
     reply(socket, 'leave-table', { message: 'Success', code: 200 });
   });
 
   api.player('api/game/status', ({ player, fields }) => {
-    const table = tableOf(player);
-    if (!table || (fields.table_id && fields.table_id !== table.id))
-      throw new Refusal(403, 'You are not on this table');
+    const table = seating.tableAt(player, fields.table_id);
     const { message, code, ...status } = statusOf(table, player);
     return status;
   });
@@ -573,7 +499,7 @@ export default function (sandbox) {
   );
   api.player('api/game/join_table', ({ player, fields }) => {
     const code = String(fields.table_id ?? '').trim();
-    const table = tables.find((one) => one.code !== '' && one.code === code);
+    const table = seating.tables.find((one) => one.code !== '' && one.code === code);
     if (!table) throw new Refusal(406, 'Invalid Table Code');
     if (!tableOf(player)) {
       if (ledger.balance(player) < table.boot) throw new Refusal(406, 'Insufficient Wallet Amount');
@@ -587,7 +513,7 @@ export default function (sandbox) {
   sandbox.control('teenpattiPrivate', ({ id, boot, code }) => {
     const player = accounts.find({ id });
     if (code) {
-      const table = tables.find((one) => one.code === String(code));
+      const table = seating.tables.find((one) => one.code === String(code));
       if (!table) throw new Refusal(406, 'Invalid Table Code');
       sit(table, player);
       trigger(table);
@@ -595,6 +521,4 @@ export default function (sandbox) {
     }
     return tableFor(player, paise(String(boot ?? '10')), 'private').id;
   });
-
-  return { tables, tableOf };
 }

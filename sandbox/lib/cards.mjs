@@ -5,6 +5,12 @@ export const RANKS = ['a', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'j', 'q
 export const suitOf = (card) => card.slice(0, 2);
 export const rankOf = (card) => card.slice(2);
 
+/** A code as a client may send it ("RP_A", "RPA") in the sandbox's own form ("rpa"). */
+export const lower = (card) =>
+  String(card ?? '')
+    .toLowerCase()
+    .replaceAll('_', '');
+
 /** 1 for the ace up to 13 for the king. */
 export const valueOf = (card) => RANKS.indexOf(rankOf(card)) + 1;
 

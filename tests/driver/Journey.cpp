@@ -134,6 +134,29 @@ void Journey::open(const QString& scene) {
     waitForScene(scene);
 }
 
+void Journey::pick(const QString& upload, const QString& path) {
+    device.galleryPick = path;
+    tap(upload);
+    advance(0.2s);
+}
+
+QString Journey::pictureFile(const QString& name, QColor colour) {
+    QImage picture(48, 32, QImage::Format_RGB32);
+    picture.fill(colour);
+    const QString path = dataFolder.filePath(name);
+    picture.save(path, "png");
+    return path;
+}
+
+void Journey::openFromTile(const QString& tile, const QString& scene) {
+    toasts.clear();
+    tap(tile);
+    waitForToast("Download Successfully...");
+    EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
+    tap(tile);
+    waitForScene(scene);
+}
+
 void Journey::tap(const QString& name) {
     waitForItem(name);
     // A pop-up's controls are still on their way for a moment after they show.

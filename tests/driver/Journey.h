@@ -9,6 +9,7 @@
 #include "tests/support/Testing.h"
 #include "tests/support/Traffic.h"
 
+#include <QColor>
 #include <QQuickItem>
 
 class App;
@@ -39,6 +40,9 @@ protected:
     void enterLobby(double wallet = 1000);
     /// Opens a scene through the scene switcher.
     void open(const QString& scene);
+    /// Taps a lobby tile twice: the first tap downloads the game's pack and stays in the lobby, the second
+    /// opens the game.
+    void openFromTile(const QString& tile, const QString& scene);
 
     // Acting
 
@@ -47,6 +51,10 @@ protected:
     void tap(QQuickItem* item);
     /// At a point of the window.
     void tapAt(QPointF point);
+    /// Taps an upload button with the gallery set to hand over the file at `path` ("" for none).
+    void pick(const QString& upload, const QString& path);
+    /// A small picture in the data folder, for the gallery to hand over.
+    QString pictureFile(const QString& name, QColor colour = Qt::darkCyan);
     /// Taps the field and replaces its text.
     void type(const QString& name, const QString& text);
     void press(Qt::Key key);

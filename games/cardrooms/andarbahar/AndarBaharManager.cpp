@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/andarbahar/AndarBaharConfig.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
@@ -35,13 +34,10 @@ AndarBaharManager::~AndarBaharManager() {
 void AndarBaharManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { Onander_bahar_timerResponse(text); },
                       .status = [this](const QString& text) { Onander_bahar_statusResponse(text); },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -58,11 +54,9 @@ void AndarBaharManager::Onander_bahar_timerResponse(const QString& seconds) {
 void AndarBaharManager::Onander_bahar_statusResponse(const QString& json) {
     Log::info("RES_CHECK Onander_bahar_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<RootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<RootObject>(json);
+    if (!snapshot)
         return;
-    }
     ABdata = std::move(snapshot);
     const RootObject& data = *ABdata;
     const ABGameData& round = data.game_data.first();
@@ -236,13 +230,7 @@ Task<> AndarBaharManager::GetResult(QString roundId) {
     const auto reply = co_await APIManager::Instance->Post<AndarBaharBetResult>(
         AndarBaharConfig::andarbaharResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
-    const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(reply, Verdict::Settled::LostUnlessPaid).announce();
 }
 
 void AndarBaharManager::clearCards() {

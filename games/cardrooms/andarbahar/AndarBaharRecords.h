@@ -4,24 +4,14 @@
 
 // The snapshot of the Andar Bahar room, as the "ander_bahar_status" event carries it.
 
-struct ABGameData {
-    QString id, room_id, main_card, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, main_card, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using ABGameData = RoomCardRound;
 
 struct GameCard {
     QString id, ander_bahar_id, card, added_date;
     RECORD(id, ander_bahar_id, card, added_date)
 };
 
-struct LastWinning {
-    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using LastWinning = RoomPastRound;
 
 struct RootObject {
     QList<BotUser> bot_user;

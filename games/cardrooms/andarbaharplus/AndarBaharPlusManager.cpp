@@ -71,11 +71,9 @@ void AndarBaharPlusManager::Onandar_bahar_plus_timerResponse(const QString& seco
 
 void AndarBaharPlusManager::Onander_bahar_plus_statusResponse(const QString& json) {
     Log::info("Json :" + json);
-    auto snapshot = json::read<Root>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<Root>(json);
+    if (!snapshot)
         return;
-    }
     abp = std::move(snapshot);
     const GameData& round = abp->game_data.first();
 

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/baccarat/BaccaratRules.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
@@ -42,13 +41,10 @@ void BaccaratManager::Start() {
                     .seats = [this] { return seats.taken(); },
                     .raise = [this](int area, int value) { areas.raise(area, value); },
                     .landed = [] { audio().PlayCoinDrop(); }});
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -66,11 +62,9 @@ void BaccaratManager::OnTimerResponse(const QString& seconds) {
 }
 
 void BaccaratManager::OnStatusResponse(const QString& json) {
-    auto snapshot = json::read<BacRoot>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<BacRoot>(json);
+    if (!snapshot)
         return;
-    }
     baccarat_data = std::move(snapshot);
     const BacRoot& data = *baccarat_data;
     const BacGameData& round = data.game_data.first();
@@ -218,12 +212,7 @@ Task<> BaccaratManager::GetResult(QString roundId, int winningArea, bool staked)
         BacarratConfig::BaccaratResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     CoinAnim(winningArea, staked, verdict.kind == Verdict::Won);
 }
 

@@ -4,7 +4,6 @@
 #include "core/AudioManager.h"
 #include "core/CommonUtil.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -35,14 +34,11 @@ DragonTigerManager::~DragonTigerManager() {
 void DragonTigerManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
                       .OnConnected = [this] { Log::info("Connect : " + connection_.id()); },
-                      .OnDisconnected = [] { AudioManager::StopAudio(); }});
+                      .OnDisconnected = [] { AudioManager::StopAudio(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -62,11 +58,9 @@ void DragonTigerManager::OnTimerResponse(const QString& seconds) {
 
 void DragonTigerManager::OnStatusResponse(const QString& json) {
     Log::info("RES_Value Status JSON: " + json);
-    auto snapshot = json::read<DTSocketResponse>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<DTSocketResponse>(json);
+    if (!snapshot)
         return;
-    }
     DragonTigerData = std::move(snapshot);
     const DTSocketResponse& data = *DragonTigerData;
     const DTGameData& round = data.game_data.first();

@@ -4,24 +4,14 @@
 
 // The snapshot of the Dragon Tiger room, as the "dragon_tiger_status" event carries it.
 
-struct DTGameData {
-    QString id, room_id, main_card, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, main_card, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using DTGameData = RoomCardRound;
 
 struct DTGameCard {
     QString id, dragon_tiger_id, card, added_date;
     RECORD(id, dragon_tiger_id, card, added_date)
 };
 
-struct DTLastWinning {
-    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using DTLastWinning = RoomPastRound;
 
 using DTBotUser = BotUser;
 

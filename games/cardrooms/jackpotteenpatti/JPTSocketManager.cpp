@@ -66,11 +66,9 @@ void JPTSocketManager::On_jack_pot_timerResponse(const QString& seconds) {
 void JPTSocketManager::OnJackpot_TeenPatti_statusResponse(const QString& json) {
     Log::info("RES_CHECK OnJackpot_TeenPAtti_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<jktRoot>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<jktRoot>(json);
+    if (!snapshot)
         return;
-    }
     game_data = std::move(snapshot);
     // Between a round's end and the next timer the room only reads its snapshots.
     if (!gamestart)
@@ -183,13 +181,7 @@ Task<> JPTSocketManager::GetResult(QString roundId) {
     const auto reply = co_await APIManager::Instance->Post<JTPBetResult>(
         JackpotTeenPattiConfig::JackpotTeenPattiResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
-    const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(reply, Verdict::Settled::LostUnlessPaid).announce();
     ShowLast10Win();
 }
 

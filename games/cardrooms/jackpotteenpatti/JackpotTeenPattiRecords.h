@@ -4,12 +4,7 @@
 
 // The snapshot of the Jackpot Teen Patti room, as the "jackpot_status" event carries it.
 
-struct jktGameData {
-    QString id, room_id, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using jktGameData = RoomRound;
 
 struct jktGameCard {
     QString id, jackpot_id, card, added_date;

@@ -30,7 +30,6 @@ class ChipRack : public QObject {
     void openAll(bool open);
     /// Every chip dead, as when betting closes.
     void closeAll() { UpdateButtonInteractability(false); }
-    int selectedValue() const { return values_.value(selected, 0); }
     bool anyLive() const;
 
 signals:

@@ -53,7 +53,6 @@ public:
     /// The coins on the table, oldest first.
     const QList<int>& live() const { return live_; }
     /// Forgets the coins without taking them off the table, as a room that lists only the new ones.
-    void unlist() { live_.clear(); }
 
     /// What the end of a round does with the coins: thins them, gathers them at the collection point,
     /// drops them on the winning area and hands them to the seats, at most `mostToPlayer` to the player

@@ -3,12 +3,25 @@
 #include "core/Configuration.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
+#include "engine/platform/Device.h"
 
 RoomConnection::RoomConnection(QString name, QString prefix, bool opens)
     : CustomNamespace(std::move(name)), prefix_(std::move(prefix)), opens_(opens) {}
 
+RoomConnection::~RoomConnection() {
+    QObject::disconnect(resumed_);
+    close();
+}
+
 void RoomConnection::open(Handlers handlers) {
     handlers_ = std::move(handlers);
+    QObject::disconnect(resumed_);
+    if (handlers_.OnResumed) {
+        resumed_ = QObject::connect(Device::Instance, &Device::paused, [this](bool inBackground) {
+            if (!inBackground)
+                handlers_.OnResumed();
+        });
+    }
     reopen();
 }
 

@@ -1,5 +1,7 @@
 #include "games/cardrooms/room/Verdict.h"
 
+#include "core/AudioManager.h"
+#include "core/CommonUtil.h"
 #include "engine/Numbers.h"
 
 Verdict Verdict::of(const RoomBetResult& result, Settled settled, const QString& winWords) {
@@ -9,4 +11,13 @@ Verdict Verdict::of(const RoomBetResult& result, Settled settled, const QString&
     if (result.code == 103)
         return {Lost, "Better Luck Next Time, You Lost " + floatText(result.diff_amount)};
     return {};
+}
+
+void Verdict::announce() const {
+    if (kind == Won)
+        AudioManager::Instance->PlayWinSound();
+    else if (kind == Lost)
+        AudioManager::Instance->PlayLoseSound();
+    if (!toast.isEmpty())
+        CommonUtil::ShowToast(toast);
 }

@@ -14,4 +14,7 @@ struct Verdict {
 
     static Verdict of(const RoomBetResult& result, Settled settled,
                       const QString& winWords = "congratulation!! You Won ");
+
+    /// Plays the win or the lose sound and shows the toast, as most rooms tell a result.
+    void announce() const;
 };

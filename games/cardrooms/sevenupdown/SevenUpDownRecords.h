@@ -4,12 +4,7 @@
 
 // The snapshot of the Seven Up Down room, as the "seven_up_down_status" event carries it.
 
-struct sevenupdownGameData {
-    QString id, room_id, main_card, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, main_card, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using sevenupdownGameData = RoomCardRound;
 
 /// `card` is the total of the two dice, from 2 to 12.
 struct sevenupdownGameCard {
@@ -35,11 +30,7 @@ struct sevenupdownRootObject {
     RECORD(bot_user, message, game_data, game_cards, online, last_winning, down_bet, up_bet, tie_bet, code)
 };
 
-/// The place-bet reply of this room and of Animal Roulette.
-struct SevenUPPutBetResponse {
-    QString message, wallet;
-    int code = 0;
-    RECORD(message, wallet, code)
-};
+/// The place-bet reply of this room.
+using SevenUPPutBetResponse = RoomWalletReply;
 
 using SevenUpDownBetResult = RoomBetResult;

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "uikit/navigation/SceneLoader.h"
 
@@ -44,10 +43,6 @@ sevenupdownmanager::~sevenupdownmanager() {
 void sevenupdownmanager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            OnResume();
-    });
     connection_.open({.timer = [this](const QString& text) { OnTimerResponse(text); },
                       .status = [this](const QString& text) { OnStatusResponse(text); },
                       .OnConnected =
@@ -56,7 +51,8 @@ void sevenupdownmanager::Start() {
                               Log::info("RES_Check Connect : ");
                               Log::info("RES_CHECK");
                               Log::info("RES_VALUE EMIT-roulette_timer ");
-                          }});
+                          },
+                      .OnResumed = [this] { OnResume(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -68,11 +64,9 @@ void sevenupdownmanager::OnTimerResponse(const QString& seconds) {
 
 void sevenupdownmanager::OnStatusResponse(const QString& json) {
     Log::info("JSON: " + json);
-    auto snapshot = json::read<sevenupdownRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<sevenupdownRootObject>(json);
+    if (!snapshot)
         return;
-    }
     SevenUDData = std::move(snapshot);
     const sevenupdownRootObject& data = *SevenUDData;
     const sevenupdownGameData& round = data.game_data.first();

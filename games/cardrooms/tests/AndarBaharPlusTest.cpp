@@ -1,6 +1,6 @@
 #include "games/cardrooms/andarbaharplus/AndarBaharPlusManager.h"
 #include "games/cardrooms/andarbaharplus/AndarBaharPlusRules.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -18,14 +18,8 @@ QString snapshot(const QString& id, const QString& status, const QString& main =
         .arg(id, main, status, dealt.join(','));
 }
 
-struct AndarBaharPlus : KitFixture {
-    AndarBaharPlus() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
-
-    AndarBaharPlusManager room;
+struct AndarBaharPlus : RoomFixture<AndarBaharPlusManager> {
+    AndarBaharPlus() : RoomFixture("ander_bahar_plus") {}
 };
 
 TEST(AndarBaharPlusRules, AnAreasNameGivesItsCode) {
@@ -57,7 +51,7 @@ TEST_F(AndarBaharPlus, TheRingBlinksRedInTheLastFiveSecondsOnly) {
 }
 
 TEST_F(AndarBaharPlus, AnOpenSnapshotOpensTheRoundBeforeAnyTimer) {
-    sockets.receive("ander_bahar_plus_status", snapshot("8", "0"));
+    status(snapshot("8", "0"));
     room.OnBetButtonClick("heart");
     const auto bets = http.sent("AnderBaharPlus/place_bet");
     ASSERT_EQ(bets.size(), 1);
@@ -67,10 +61,10 @@ TEST_F(AndarBaharPlus, AnOpenSnapshotOpensTheRoundBeforeAnyTimer) {
 }
 
 TEST_F(AndarBaharPlus, EachRoundEndsOnceAndItsWalletIsShownFromTheReply) {
-    sockets.receive("ander_bahar_plus_timer", "3");
-    sockets.receive("ander_bahar_plus_status", snapshot("8", "0"));
-    sockets.receive("ander_bahar_plus_status", snapshot("8", "1", "bp5", "rs2 bl5"));
-    sockets.receive("ander_bahar_plus_status", snapshot("8", "1", "bp5", "rs2 bl5"));
+    timer("3");
+    status(snapshot("8", "0"));
+    status(snapshot("8", "1", "bp5", "rs2 bl5"));
+    status(snapshot("8", "1", "bp5", "rs2 bl5"));
     EXPECT_TRUE(room.spinning);
     clock.advance(4.1s);
     EXPECT_EQ(room.andarCard, "rs2");
@@ -93,8 +87,8 @@ TEST_F(AndarBaharPlus, EachRoundEndsOnceAndItsWalletIsShownFromTheReply) {
 
 TEST_F(AndarBaharPlus, TapsBetweenRoundsDoNothing) {
     room.OnBetButtonClick("anadr-btn");
-    sockets.receive("ander_bahar_plus_timer", "3");
-    sockets.receive("ander_bahar_plus_status", snapshot("8", "1", "bp5", "rs2 bl5"));
+    timer("3");
+    status(snapshot("8", "1", "bp5", "rs2 bl5"));
     room.OnBetButtonClick("anadr-btn");
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
 }

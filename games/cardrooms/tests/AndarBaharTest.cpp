@@ -1,5 +1,5 @@
 #include "games/cardrooms/andarbahar/AndarBaharManager.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -17,23 +17,17 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, dealt.join(','));
 }
 
-struct AndarBahar : KitFixture {
-    AndarBahar() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct AndarBahar : RoomFixture<AndarBaharManager> {
+    AndarBahar() : RoomFixture("ander_bahar") {}
 
     void open(const QString& id) {
-        sockets.receive("ander_bahar_timer", "15");
-        sockets.receive("ander_bahar_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
 
     void betReply(const QString& wallet) {
         http.reply("api/AnderBahar/place_bet", QString(R"({"code":200,"wallet":"%1"})").arg(wallet).toUtf8());
     }
-
-    AndarBaharManager room;
 };
 
 TEST_F(AndarBahar, AsksForItsEventsOnConnecting) {
@@ -42,11 +36,11 @@ TEST_F(AndarBahar, AsksForItsEventsOnConnecting) {
 }
 
 TEST_F(AndarBahar, NothingIsPostedWithoutARound) {
-    sockets.receive("ander_bahar_timer", "15");
+    timer("15");
     room.chips.choose(0);
     room.ClickedAndar();
-    sockets.receive("ander_bahar_status", R"({"game_data":[]})");
-    sockets.receive("ander_bahar_status", "not json");
+    status(R"({"game_data":[]})");
+    status("not json");
     room.ClickedBahar();
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
     EXPECT_TRUE(room.coins.live().isEmpty());
@@ -94,8 +88,8 @@ TEST_F(AndarBahar, AChipOfTheWholeWalletGoesOnAndarButNotOnBahar) {
 
 TEST_F(AndarBahar, TheRoundEndUsesTheClosingSnapshotWhileTheNextRoundOpens) {
     open("5");
-    sockets.receive("ander_bahar_timer", "1");
-    sockets.receive("ander_bahar_status", snapshot("5", "1", "1", "bl2 rs9 bp7"));
+    timer("1");
+    status(snapshot("5", "1", "1", "bl2 rs9 bp7"));
     EXPECT_EQ(room.banner.text, "STOP BET");
     EXPECT_FALSE(room.chips.anyLive());
     // The next round opens while the end of this one still plays.
@@ -116,8 +110,8 @@ TEST_F(AndarBahar, TheRoundEndUsesTheClosingSnapshotWhileTheNextRoundOpens) {
 
 TEST_F(AndarBahar, AResultShowsTheWinOrTheLoss) {
     open("5");
-    sockets.receive("ander_bahar_timer", "1");
-    sockets.receive("ander_bahar_status", snapshot("5", "1", "0", "bl2"));
+    timer("1");
+    status(snapshot("5", "1", "0", "bl2"));
     clock.advance(2.3s);
     http.reply("AnderBahar/get_result", R"({"code":102,"win_amount":40})");
     http.reply("AnderBahar/get_result", R"({"code":102,"win_amount":40})");
@@ -128,8 +122,8 @@ TEST_F(AndarBahar, AResultShowsTheWinOrTheLoss) {
 
 TEST_F(AndarBahar, ARoundThatClosesWithoutTheLastSecondPassesWithoutADeal) {
     open("5");
-    sockets.receive("ander_bahar_timer", "2");
-    sockets.receive("ander_bahar_status", snapshot("5", "1", "0", "bl2"));
+    timer("2");
+    status(snapshot("5", "1", "0", "bl2"));
     clock.advance(5s);
     EXPECT_EQ(room.dealt.size(), 0);
     EXPECT_TRUE(http.sent("get_result").isEmpty());
@@ -140,8 +134,8 @@ TEST_F(AndarBahar, AResumeReplacesTheConnectionAndSkipsARoundEndForTwoSeconds) {
     room.RequestGameStateUpdate();
     EXPECT_THAT(sockets.openNames(), ElementsAre("/ander_bahar"));
     sockets.connect();
-    sockets.receive("ander_bahar_timer", "1");
-    sockets.receive("ander_bahar_status", snapshot("5", "1", "0", "bl2"));
+    timer("1");
+    status(snapshot("5", "1", "0", "bl2"));
     clock.advance(5s);
     EXPECT_EQ(room.dealt.size(), 0);
 }
@@ -157,9 +151,9 @@ TEST_F(AndarBahar, TheSameRoundKeepsTheStakesAndANewOneClearsThem) {
     room.chips.choose(0);
     room.ClickedAndar();
     betReply("990.00");
-    sockets.receive("ander_bahar_status", snapshot("5", "0"));
+    status(snapshot("5", "0"));
     EXPECT_EQ(room.areas.rows[0].own, 10);
-    sockets.receive("ander_bahar_status", snapshot("6", "0"));
+    status(snapshot("6", "0"));
     EXPECT_EQ(room.areas.rows[0].own, 0);
     EXPECT_EQ(preferences.text("abid"), "6");
 }

@@ -1,6 +1,6 @@
 #include "games/cardrooms/baccarat/BaccaratManager.h"
 #include "games/cardrooms/baccarat/BaccaratRules.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -20,13 +20,10 @@ TEST(BaccaratRules, AFifthCardIsThePlayersOnlyWhenThePlayerDraws) {
                 ElementsAre(Player, Banker, Player, Banker, Player, Banker));
 }
 
-struct Baccarat : KitFixture {
-    Baccarat() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-        sockets.receive("baccarat_timer", "10");
-        sockets.receive("baccarat_status", R"({"game_data":[{"id":"4","status":"0"}]})");
+struct Baccarat : RoomFixture<BaccaratManager> {
+    Baccarat() : RoomFixture("baccarat") {
+        timer("10");
+        status(R"({"game_data":[{"id":"4","status":"0"}]})");
     }
 
     /// The player's own coins on the table; the crowd throws its own.
@@ -36,8 +33,6 @@ struct Baccarat : KitFixture {
             count += room.coins.rows[id].fromKind == Place::Own;
         return count;
     }
-
-    BaccaratManager room;
 };
 
 TEST_F(Baccarat, ACoinIsThrownOnlyForABetThatTheServerTook) {
@@ -56,7 +51,7 @@ TEST_F(Baccarat, ACoinIsThrownOnlyForABetThatTheServerTook) {
 }
 
 TEST_F(Baccarat, BothPairsBlinkWithTheWinner) {
-    sockets.receive("baccarat_timer", "1");
+    timer("1");
     sockets.receive("baccarat_status",
                     R"({"game_data":[{"id":"4","status":"1","winning":"2","player_pair":"1",)"
                     R"("banker_pair":"1"}],"game_cards":[{"card":"bl2"},{"card":"rs2"}]})");

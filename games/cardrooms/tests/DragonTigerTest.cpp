@@ -1,5 +1,5 @@
 #include "games/cardrooms/dragontiger/DragonTigerManager.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -15,23 +15,17 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, dealt.join(','));
 }
 
-struct DragonTiger : KitFixture {
-    DragonTiger() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct DragonTiger : RoomFixture<DragonTigerManager> {
+    DragonTiger() : RoomFixture("dragon_tiger") {}
 
     void open(const QString& id) {
-        sockets.receive("dragon_tiger_timer", "10");
-        sockets.receive("dragon_tiger_status", snapshot(id, "0"));
+        timer("10");
+        status(snapshot(id, "0"));
     }
 
-    void close(const QString& id, const QString& status, const QString& winning, const QString& cards) {
-        sockets.receive("dragon_tiger_status", snapshot(id, status, winning, cards));
+    void close(const QString& id, const QString& state, const QString& winning, const QString& cards) {
+        status(snapshot(id, state, winning, cards));
     }
-
-    DragonTigerManager room;
 };
 
 TEST_F(DragonTiger, TheFirstClosedSnapshotDecidesWhetherTheRoundEnds) {

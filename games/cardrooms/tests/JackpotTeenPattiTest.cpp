@@ -1,5 +1,5 @@
 #include "games/cardrooms/jackpotteenpatti/JPTSocketManager.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -15,31 +15,25 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, dealt.join(','));
 }
 
-struct JackpotTeenPatti : KitFixture {
-    JackpotTeenPatti() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
-
-    JPTSocketManager room;
+struct JackpotTeenPatti : RoomFixture<JPTSocketManager> {
+    JackpotTeenPatti() : RoomFixture("jackpot") {}
 };
 
 TEST_F(JackpotTeenPatti, SnapshotsBeforeTheFirstTimerChangeNothing) {
-    sockets.receive("jackpot_status", snapshot("12", "0"));
+    status(snapshot("12", "0"));
     EXPECT_FALSE(preferences.has("jptid"));
     room.placebetanim(2);
     EXPECT_THAT(toasts, ElementsAre("Insuffiecient Balance"));
     room.chips.choose(0);
-    sockets.receive("jackpot_timer", "9");
-    sockets.receive("jackpot_status", snapshot("12", "0"));
+    timer("9");
+    status(snapshot("12", "0"));
     EXPECT_EQ(preferences.text("jptid"), "12");
 }
 
 TEST_F(JackpotTeenPatti, TheCrowdsTotalsGrowByTensWithEachSnapshotOfARound) {
-    sockets.receive("jackpot_timer", "9");
-    sockets.receive("jackpot_status", snapshot("12", "0"));
-    sockets.receive("jackpot_status", snapshot("12", "0"));
+    timer("9");
+    status(snapshot("12", "0"));
+    status(snapshot("12", "0"));
     for (const AreaRow& area : room.areas.rows) {
         EXPECT_EQ(area.total % 10, 0);
         EXPECT_GE(area.total, 10);
@@ -48,9 +42,9 @@ TEST_F(JackpotTeenPatti, TheCrowdsTotalsGrowByTensWithEachSnapshotOfARound) {
 }
 
 TEST_F(JackpotTeenPatti, AShortHandLeavesItsMissingCardsFaceDownAndStillAsks) {
-    sockets.receive("jackpot_timer", "9");
-    sockets.receive("jackpot_status", snapshot("12", "0"));
-    sockets.receive("jackpot_status", snapshot("12", "1", "2", "rp8 xx9"));
+    timer("9");
+    status(snapshot("12", "0"));
+    status(snapshot("12", "1", "2", "rp8 xx9"));
     clock.advance(2.1s);
     EXPECT_THAT(room.cardsSpriteList.value(), ElementsAre("rp8", "", ""));
     clock.advance(6.5s);

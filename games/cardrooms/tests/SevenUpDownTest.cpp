@@ -1,5 +1,5 @@
 #include "games/cardrooms/sevenupdown/sevenupdownmanager.h"
-#include "uikit/tests/KitFixture.h"
+#include "games/cardrooms/tests/RoomFixture.h"
 
 namespace {
 
@@ -10,14 +10,8 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, cards);
 }
 
-struct SevenUpDown : KitFixture {
-    SevenUpDown() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
-
-    sevenupdownmanager room;
+struct SevenUpDown : RoomFixture<sevenupdownmanager> {
+    SevenUpDown() : RoomFixture("seven_up_down") {}
 };
 
 TEST(SevenUpDownBands, EachTotalLightsTheBandThatItWins) {
@@ -31,7 +25,7 @@ TEST(SevenUpDownBands, EachTotalLightsTheBandThatItWins) {
 
 TEST_F(SevenUpDown, SendsNothingAndOpensOnTheFirstOpenSnapshot) {
     EXPECT_TRUE(sockets.sent.isEmpty());
-    sockets.receive("seven_up_down_status", snapshot("9", "0"));
+    status(snapshot("9", "0"));
     EXPECT_TRUE(room.chips.anyLive());
     room.chips.choose(4);
     room.ClickedSevenUp();
@@ -41,8 +35,8 @@ TEST_F(SevenUpDown, SendsNothingAndOpensOnTheFirstOpenSnapshot) {
 }
 
 TEST_F(SevenUpDown, TheWinningBandLightsAndTheResultAsksOnce) {
-    sockets.receive("seven_up_down_status", snapshot("9", "0"));
-    sockets.receive("seven_up_down_status", snapshot("9", "1", "1", "9"));
+    status(snapshot("9", "0"));
+    status(snapshot("9", "1", "1", "9"));
     clock.advance(4.85s);
     EXPECT_EQ(room.winner, 9);
     EXPECT_EQ(room.jar, 3);
@@ -56,8 +50,8 @@ TEST_F(SevenUpDown, TheWinningBandLightsAndTheResultAsksOnce) {
 }
 
 TEST_F(SevenUpDown, ARoundWithoutDiceStillAsksForItsResultAndWallet) {
-    sockets.receive("seven_up_down_status", snapshot("9", "0"));
-    sockets.receive("seven_up_down_status", snapshot("9", "1", "2"));
+    status(snapshot("9", "0"));
+    status(snapshot("9", "1", "2"));
     clock.advance(10s);
     EXPECT_EQ(room.winner, 0);
     EXPECT_EQ(http.sent("get_result").size(), 2);

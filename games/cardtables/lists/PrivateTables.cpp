@@ -52,6 +52,41 @@ std::optional<int> BootChoice::chosenBoot(const QString& typed) const {
     return static_cast<int>(*number);
 }
 
+std::optional<int> BootChoice::bootToCreate(const QString& typed, bool withinWallet) {
+    const auto chosen = chosenBoot(typed);
+    if (!chosen) {
+        showtoastmessage("Enter the boot as a whole number");
+        return std::nullopt;
+    }
+    if (withinWallet && *chosen > wallet()) {
+        showtoastmessage("You cannot enter an amount greater than your wallet");
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+std::optional<QString> BootChoice::codeToJoin(const QString& typed) {
+    const QString code = typed.trimmed();
+    if (code.isEmpty()) {
+        showtoastmessage("Enter the table code");
+        return std::nullopt;
+    }
+    return code;
+}
+
+template <class Reply>
+Task<std::optional<Reply>> BootChoice::askForTable(QString address, int chosen) {
+    busy = true;
+    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
+    auto reply = co_await attempt(
+        APIManager::Instance->Post<Reply>(address, player({{"boot_value", QString::number(chosen)}})));
+    busy = false;
+    if (!reply)
+        co_return std::nullopt;
+    Log::info("RES_Check + Private Response: " + reply->message);
+    co_return std::move(*reply);
+}
+
 void BootChoice::showtoastmessage(const QString& text) {
     CommonUtil::ShowToast(text);
 }
@@ -71,23 +106,14 @@ void TeenPattiPrivateHandler::PrintCustomValue(const QString& text) {
 }
 
 void TeenPattiPrivateHandler::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, false))
+        request_ = create(*chosen);
 }
 
 Task<> TeenPattiPrivateHandler::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<TeenPattiRootObject>(
-        api("game/get_private_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<TeenPattiRootObject>(api("game/get_private_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 && reply->code != 406) {
         showtoastmessage(reply->message);
         co_return;
@@ -100,12 +126,8 @@ Task<> TeenPattiPrivateHandler::create(int chosen) {
 }
 
 void TeenPattiPrivateHandler::JoinTPPrivate(const QString& code) {
-    const QString typed = code.trimmed();
-    if (typed.isEmpty()) {
-        showtoastmessage("Enter the table code");
-        return;
-    }
-    request_ = join(typed);
+    if (const auto typed = codeToJoin(code))
+        request_ = join(*typed);
 }
 
 Task<> TeenPattiPrivateHandler::join(QString code) {
@@ -135,27 +157,14 @@ void CustomTableTP::PrintSliderValue(double value) {
 }
 
 void CustomTableTP::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    if (*chosen > wallet()) {
-        showtoastmessage("You cannot enter an amount greater than your wallet");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, true))
+        request_ = create(*chosen);
 }
 
 Task<> CustomTableTP::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<PrivateRummyTable>(
-        api("game/get_customise_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<PrivateRummyTable>(api("game/get_customise_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 && reply->code != 406) {
         showtoastmessage(reply->message);
         co_return;
@@ -172,27 +181,14 @@ void PrivateTableHandler::PrintSliderValue(double value) {
 }
 
 void PrivateTableHandler::createtable(const QString& typed) {
-    const auto chosen = chosenBoot(typed);
-    if (!chosen) {
-        showtoastmessage("Enter the boot as a whole number");
-        return;
-    }
-    if (*chosen > wallet()) {
-        showtoastmessage("You cannot enter an amount greater than your wallet");
-        return;
-    }
-    request_ = create(*chosen);
+    if (const auto chosen = bootToCreate(typed, true))
+        request_ = create(*chosen);
 }
 
 Task<> PrivateTableHandler::create(int chosen) {
-    busy = true;
-    Log::info("RES_Check + user_id: " + GetId() + " boot_value: " + QString::number(chosen));
-    const auto reply = co_await attempt(APIManager::Instance->Post<PrivateRummyTable>(
-        api("rummy/get_private_table"), player({{"boot_value", QString::number(chosen)}})));
-    busy = false;
+    const auto reply = co_await askForTable<PrivateRummyTable>(api("rummy/get_private_table"), chosen);
     if (!reply)
         co_return;
-    Log::info("RES_Check + Private Response: " + reply->message);
     if (reply->code != 200 || reply->table_data.isEmpty()) {
         showtoastmessage(reply->message);
         co_return;
@@ -208,12 +204,8 @@ Task<> PrivateTableHandler::create(int chosen) {
 }
 
 void PrivateTableHandler::JoinRummyPrivate(const QString& code) {
-    const QString typed = code.trimmed();
-    if (typed.isEmpty()) {
-        showtoastmessage("Enter the table code");
-        return;
-    }
-    request_ = join(typed);
+    if (const auto typed = codeToJoin(code))
+        request_ = join(*typed);
 }
 
 Task<> PrivateTableHandler::join(QString code) {

@@ -24,7 +24,16 @@ public:
 protected:
     /// The typed boot when there is one, else the slider's; nothing when the typed one is no number.
     std::optional<int> chosenBoot(const QString& typed) const;
+    /// The boot to make a table with, or nothing once a toast has said what is wrong with it. A table of
+    /// `withinWallet` takes no boot above the wallet.
+    std::optional<int> bootToCreate(const QString& typed, bool withinWallet);
+    /// The code of a table to join, or nothing once a toast has asked for one.
+    std::optional<QString> codeToJoin(const QString& typed);
     double wallet() const;
+    /// Asks the server at `address` for a table of this boot, busy until it answers; nothing when the
+    /// request fails.
+    template <class Reply>
+    Task<std::optional<Reply>> askForTable(QString address, int chosen);
 
     Routine request_;
 };

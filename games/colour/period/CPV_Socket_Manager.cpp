@@ -139,11 +139,9 @@ void CPV_Socket_Manager::VCP_TimerResponse(const QString& seconds) {
 
 void CPV_Socket_Manager::OnVCP_statusResponse(const QString& json) {
     Log::info("RES_Value Status: " + json);
-    auto snapshot = json::read<CPVJSONResponse>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<CPVJSONResponse>(json);
+    if (!snapshot)
         return;
-    }
     game_data = std::move(snapshot);
     if (!betting)
         return;

@@ -4,12 +4,7 @@
 
 // The period table's snapshot and its histories, as the servers name their members.
 
-struct CPVGameData {
-    QString id, room_id, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using CPVGameData = RoomRound;
 
 struct CPVGameCard {
     QString id, color_prediction_id, card, added_date;

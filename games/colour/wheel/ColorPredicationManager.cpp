@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Toasts.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/colour/ColourRules.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -43,10 +42,6 @@ void ColorPredicationManager::Start() {
     player.showStored();
     coins.thrownScale = 1;
     coins.restingScale = 0.8;
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { CP_TimerResponse(text); },
                       .status = [this](const QString& text) { OnCP_statusResponse(text); },
@@ -56,7 +51,8 @@ void ColorPredicationManager::Start() {
                               // The link comes back by itself; only what plays stops.
                               Log::info("RES_Check + Disconnected");
                               audio().StopEffect();
-                          }});
+                          },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -80,11 +76,9 @@ void ColorPredicationManager::Stopshowwait() {
 void ColorPredicationManager::OnCP_statusResponse(const QString& json) {
     Log::info("RES_Value Status: " + json);
     connection_.GetTimer();
-    auto snapshot = json::read<CPRoot>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<CPRoot>(json);
+    if (!snapshot)
         return;
-    }
     game_data = std::move(snapshot);
     player.name = Configuration::GetName();
     player.showWallet();
@@ -212,13 +206,7 @@ Task<> ColorPredicationManager::GetResult(QString roundId) {
     }
     Log::info("Res_Value + Result: " + reply->message);
     // Here a settled bet is always a loss.
-    const Verdict verdict = Verdict::of(*reply, Verdict::Settled::AlwaysLost);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(*reply, Verdict::Settled::AlwaysLost).announce();
 }
 
 void ColorPredicationManager::ShowHistoryPrediction(const QList<CPLastWinning>& last) {

@@ -149,28 +149,13 @@ struct Table_Detail {
 };
 
 /// The tournament table's status; the shared records are the rummy tables'.
-struct TournamentGameData {
-    QList<TableUser> table_users;
+struct TournamentGameData : RummyStatus {
     Table_Detail table_detail;
-    QString active_game_id;
-    int game_status = 0;
-    QString table_amount;
-    QList<Pointss> points;
-    QList<CachetaGameLog> game_log;
-    QList<TableUser> all_users;
-    bool declare = false;
-    QString declare_user_id;
-    QList<GameUser> game_users;
-    QString chaal;
-    QString game_amount;
-    LastCard last_card;
-    int cut_point = 0;
+    QString active_game_id, declare_user_id, chaal;
     int round = 0;
     int total_round = 0;
-    QList<DropCard> drop_card;
-    QString joker, game_start_time, winner_user_id, is_round_completed, is_tournament_completed, message,
+    QString game_start_time, winner_user_id, is_round_completed, is_tournament_completed,
         next_round_start_time;
-    int code = 0;
     RECORD(table_users, table_detail, active_game_id, game_status, table_amount, points, game_log, all_users,
            declare, declare_user_id, game_users, chaal, game_amount, last_card, cut_point, round, total_round,
            drop_card, joker, game_start_time, winner_user_id, is_round_completed, is_tournament_completed,

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "games/cardrooms/room/RoomReplies.h"
-#include "games/cardrooms/sevenupdown/SevenUpDownRecords.h"
 
 // The snapshot of the Animal Roulette room, as the "animal_roulette_status" event carries it.
 
-struct ARGameData {
-    QString id, room_id, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using ARGameData = RoomRound;
 
 /// The first one's `card` is where the light stops on the ring, counted from 1.
 struct ARGameCards {
@@ -18,12 +12,7 @@ struct ARGameCards {
     RECORD(id, animal_roulette_id, card, added_date)
 };
 
-struct ARLastWinning {
-    QString id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using ARLastWinning = RoomThreeCardPastRound;
 
 using ARBotUser = BotUser;
 

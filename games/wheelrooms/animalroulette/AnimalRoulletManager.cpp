@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/wheelrooms/ring/LightChase.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -35,10 +34,6 @@ void AnimalRoulletManager::Start() {
     player.showStored();
     seats.withCoins = true;
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { Onanimalroulette_TimerResponse(text); },
                       .status = [this](const QString& text) { OnanimalrouletteStatus_statusResponse(text); },
@@ -46,7 +41,8 @@ void AnimalRoulletManager::Start() {
                           [this] {
                               Log::info("Connect : " + connection_.id());
                               IsConnection = true;
-                          }});
+                          },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -70,11 +66,9 @@ void AnimalRoulletManager::Stopshowwait() {
 
 void AnimalRoulletManager::OnanimalrouletteStatus_statusResponse(const QString& json) {
     Log::info("JSON: " + json);
-    auto snapshot = json::read<ARRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<ARRootObject>(json);
+    if (!snapshot)
         return;
-    }
     ARData = std::move(snapshot);
     const ARRootObject& data = *ARData;
     const ARGameData& round = data.game_data.first();
@@ -135,7 +129,7 @@ void AnimalRoulletManager::ClickedAnimal(const QString& code) {
 // Keeps its own area, amount and round, so that each reply is credited where it was placed.
 Task<> AnimalRoulletManager::PlaceBet(QString code, int amount, QString roundId) {
     Log::info("RES_Check + API-Call + PlaceBet");
-    const auto reply = co_await APIManager::Instance->Post<SevenUPPutBetResponse>(
+    const auto reply = co_await APIManager::Instance->Post<RoomWalletReply>(
         AnimalRoulletConfig::AnimalRoulletePutBet,
         Configuration::player({{"game_id", roundId}, {"bet", code}, {"amount", QString::number(amount)}}));
     if (reply.code == 406) {

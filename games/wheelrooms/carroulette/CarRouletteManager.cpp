@@ -66,11 +66,9 @@ void CarRouletteManager::Stopshowwait() {
 
 void CarRouletteManager::OncarrouletteStatus_statusResponse(const QString& json) {
     Log::info("JSON: " + json);
-    auto snapshot = json::read<CRRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<CRRootObject>(json);
+    if (!snapshot)
         return;
-    }
     CRData = std::move(snapshot);
     const CRRootObject& data = *CRData;
     const CRGameData& round = data.game_data.first();

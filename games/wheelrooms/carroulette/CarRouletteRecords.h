@@ -5,12 +5,7 @@
 // The snapshot of the Car Roulette room, as the "car_roulette_status" event carries it. The per-make totals
 // keep the server's names.
 
-struct CRGameData {
-    QString id, room_id, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using CRGameData = RoomRound;
 
 /// The first one's `card` is where the light stops on the ring, counted from 1.
 struct CRGameCard {
@@ -18,12 +13,7 @@ struct CRGameCard {
     RECORD(id, car_roulette_id, card, added_date)
 };
 
-struct CRLastWinning {
-    QString id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, card1, card2, card3, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using CRLastWinning = RoomThreeCardPastRound;
 
 using CRBotUser = BotUser;
 

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "uikit/navigation/SceneLoader.h"
 
@@ -31,14 +30,11 @@ HTManager::~HTManager() {
 void HTManager::Start() {
     player.showStored();
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("URL+ " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnHeadTail_TimerResponse(text); },
                       .status = [this](const QString& text) { OnHeadTail_statusResponse(text); },
-                      .OnConnected = [this] { Log::info("Connect : " + connection_.id()); }});
+                      .OnConnected = [this] { Log::info("Connect : " + connection_.id()); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -59,10 +55,9 @@ void HTManager::Stopshowwait() {
 
 void HTManager::OnHeadTail_statusResponse(const QString& json) {
     Log::info("RES_Check + OnHeadTail_statusResponse: " + json);
-    auto snapshot = json::read<HTRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
+    auto snapshot = readSnapshot<HTRootObject>(json);
+    if (!snapshot) {
         Log::error("HTData is null");
-        Log::warning("Skipped a snapshot without a round: " + json);
         return;
     }
     HTData = std::move(snapshot);
@@ -243,13 +238,7 @@ Task<> HTManager::GetResult(QString roundId) {
     const auto reply = co_await APIManager::Instance->Post<HeadAndtailBetResult>(
         HeadTailConfig::HeadTailResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Head Tail Result " + reply.message);
-    const Verdict verdict = Verdict::of(reply, Verdict::Settled::AlwaysLost);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    Verdict::of(reply, Verdict::Settled::AlwaysLost).announce();
     co_await player.refresh();
 }
 

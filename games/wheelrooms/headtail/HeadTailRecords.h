@@ -4,12 +4,7 @@
 
 // The snapshot of the Head & Tail room, as the "head_tail_status" event carries it.
 
-struct HTGameData {
-    QString id, room_id, main_card, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, main_card, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using HTGameData = RoomCardRound;
 
 struct HTGameCard {
     QString id, head_tail_id, card, added_date;
@@ -21,12 +16,7 @@ struct HTOnlineUser {
     RECORD(id, name, user_type, wallet, profile_pic)
 };
 
-struct HTLastWinning {
-    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using HTLastWinning = RoomPastRound;
 
 using HTBotUser = BotUser;
 
@@ -45,10 +35,6 @@ struct HTRootObject {
 };
 
 /// The place-bet reply; `wallet` is the new main balance.
-struct RBPutBetResponse {
-    QString message, wallet;
-    int code = 0;
-    RECORD(message, wallet, code)
-};
+using RBPutBetResponse = RoomWalletReply;
 
 using HeadAndtailBetResult = RoomBetResult;

@@ -5,7 +5,6 @@
 #include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/wheelrooms/jhandimunda/JhandiMundaRules.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -36,15 +35,12 @@ void JhandiMundaManager::Start() {
     player.showStored();
     dice.reset(QList<DieRow>(JhandiMundaRules::dice));
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("RES_CHECK Socket URL jhandi munda + " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnJhandi_Munda_timerResponse(text); },
                       .status = [this](const QString& text) { OnJhandi_Munda_statusResponse(text); },
                       .OnConnected = [this] { invoke_ = true; },
-                      .OnDisconnected = [] { audio().StopEffect(); }});
+                      .OnDisconnected = [] { audio().StopEffect(); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
     FindLastInteractableButton();
 }
@@ -72,11 +68,9 @@ void JhandiMundaManager::OnJhandi_Munda_timerResponse(const QString& seconds) {
 void JhandiMundaManager::OnJhandi_Munda_statusResponse(const QString& json) {
     Log::info("RES_CHECK On_Jandi_Munda_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<JMRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<JMRootObject>(json);
+    if (!snapshot)
         return;
-    }
     JMData = std::move(snapshot);
     const JMRootObject& data = *JMData;
     const JMGameData& round = data.game_data.first();
@@ -243,12 +237,7 @@ Task<> JhandiMundaManager::GetResult(QString roundId) {
     Log::info("Result Message" + reply.message);
     homeDice();
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     const bool won = verdict.kind == Verdict::Won;
     Log::info("Finded Colider NAME::model");
     // Every coin gathers at the tray and goes from there to the winners; none goes to an area.

@@ -4,12 +4,7 @@
 
 // The snapshot of the Jhandi Munda room, as the "jhandi_munda_status" event carries it.
 
-struct JMGameData {
-    QString id, room_id, winning, status, added_date;
-    int time_remaining = 0;
-    QString end_datetime, updated_date;
-    RECORD(id, room_id, winning, status, added_date, time_remaining, end_datetime, updated_date)
-};
+using JMGameData = RoomRound;
 
 /// `card` is the symbol that one die shows, "1" to "6".
 struct JMGameCard {
@@ -17,12 +12,7 @@ struct JMGameCard {
     RECORD(id, jhandi_munda_id, card, added_date)
 };
 
-struct JMLastWinning {
-    QString id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-        total_amount, admin_profit, end_datetime, random, added_date, updated_date;
-    RECORD(id, room_id, main_card, winning, status, winning_amount, user_amount, comission_amount,
-           total_amount, admin_profit, end_datetime, random, added_date, updated_date)
-};
+using JMLastWinning = RoomPastRound;
 
 using JMBotUser = BotUser;
 

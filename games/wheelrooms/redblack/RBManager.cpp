@@ -4,7 +4,6 @@
 #include "core/AudioManager.h"
 #include "core/CommonUtil.h"
 #include "engine/Numbers.h"
-#include "engine/platform/Device.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "games/common/Card.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -44,13 +43,10 @@ void RBManager::Start() {
     player.showStored();
     faces = QStringList(cardsOnTable);
     crowd.seatAt(coins, chips, areas, seats);
-    connect(Device::Instance, &Device::paused, this, [this](bool inBackground) {
-        if (!inBackground)
-            RequestGameStateUpdate();
-    });
     Log::info("RES_CHECK Socket URL Red Black " + Configuration::deployment().BaseSocketUrl);
     connection_.open({.timer = [this](const QString& text) { OnRed_Black_timerResponse(text); },
-                      .status = [this](const QString& text) { OnRed_Black_statusResponse(text); }});
+                      .status = [this](const QString& text) { OnRed_Black_statusResponse(text); },
+                      .OnResumed = [this] { RequestGameStateUpdate(); }});
     chips.UpdateButtonInteractability(false);
 }
 
@@ -67,11 +63,9 @@ void RBManager::OnRed_Black_timerResponse(const QString& seconds) {
 void RBManager::OnRed_Black_statusResponse(const QString& json) {
     Log::info("RES_CHECK OnRed_Black_statusResponse ");
     Log::info("RES_VALUE Status Game Json :" + json);
-    auto snapshot = json::read<RBRootObject>(json);
-    if (!snapshot || snapshot->game_data.isEmpty()) {
-        Log::warning("Skipped a snapshot without a round: " + json);
+    auto snapshot = readSnapshot<RBRootObject>(json);
+    if (!snapshot)
         return;
-    }
     RBdata = std::move(snapshot);
     const RBRootObject& data = *RBdata;
     const RBGameData& round = data.game_data.first();
@@ -223,12 +217,7 @@ Task<> RBManager::GetResult(QString roundId, int bonus) {
         RBConfig::RedAndBlackResult, Configuration::player({{"game_id", roundId}}));
     Log::info("Result Message" + reply.message);
     const Verdict verdict = Verdict::of(reply, Verdict::Settled::LostUnlessPaid);
-    if (verdict.kind == Verdict::Won)
-        audio().PlayWinSound();
-    else if (verdict.kind == Verdict::Lost)
-        audio().PlayLoseSound();
-    if (!verdict.toast.isEmpty())
-        CommonUtil::ShowToast(verdict.toast);
+    verdict.announce();
     if (bonus < 0)
         co_return;
     Log::info("WINBOBJECT NAME::" + areas.rows[bonus].title);

@@ -1,5 +1,5 @@
+#include "games/cardrooms/tests/RoomFixture.h"
 #include "games/wheelrooms/animalroulette/AnimalRoulletManager.h"
-#include "uikit/tests/KitFixture.h"
 
 namespace {
 
@@ -14,23 +14,17 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, cards);
 }
 
-struct AnimalRoulette : KitFixture {
-    AnimalRoulette() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct AnimalRoulette : RoomFixture<AnimalRoulletManager> {
+    AnimalRoulette() : RoomFixture("animal_roulette") {}
 
     void open(const QString& id) {
-        sockets.receive("animal_roulette_timer", "15");
-        sockets.receive("animal_roulette_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
 
     void betReply(const QString& wallet) {
         http.reply("AnimalRoulette/place_bet", QString(R"({"code":200,"wallet":"%1"})").arg(wallet).toUtf8());
     }
-
-    AnimalRoulletManager room;
 };
 
 TEST_F(AnimalRoulette, AsksForItsEventsAndShowsTheSeatsCoinsAndHistory) {
@@ -48,12 +42,12 @@ TEST_F(AnimalRoulette, TapsAnswerByTheStateOfTheRound) {
     room.ClickedTiger();
     EXPECT_THAT(toasts, ElementsAre("Insufficient balance"));
     preferences.set("wallet", "1000.00");
-    sockets.receive("animal_roulette_timer", "15");
+    timer("15");
     room.chips.choose(0);
     // Chips open, but no snapshot has come: no round to bet on.
     room.ClickedTiger();
-    sockets.receive("animal_roulette_status", R"({"game_data":[]})");
-    sockets.receive("animal_roulette_status", "not json");
+    status(R"({"game_data":[]})");
+    status("not json");
     room.ClickedTiger();
     EXPECT_THAT(toasts, ElementsAre("Insufficient balance", "Game is not active", "Game is not active"));
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
@@ -95,7 +89,7 @@ TEST_F(AnimalRoulette, ARefusalShowsItsMessageAndNothingElse) {
 
 TEST_F(AnimalRoulette, TheLightRunsALapAndStopsOnTheServersStop) {
     open("5");
-    sockets.receive("animal_roulette_status", snapshot("5", "1", "3", "11"));
+    status(snapshot("5", "1", "3", "11"));
     EXPECT_EQ(toasts.last(), "winning: 3 , Game Id: 5");
     EXPECT_EQ(room.banner.text, "STOP BET");
     EXPECT_FALSE(room.chips.anyLive());
@@ -124,7 +118,7 @@ TEST_F(AnimalRoulette, TheLightRunsALapAndStopsOnTheServersStop) {
 
 TEST_F(AnimalRoulette, AStopOffTheRingEndsWithTheLapAndStillSettles) {
     open("5");
-    sockets.receive("animal_roulette_status", snapshot("5", "1", "4", "99"));
+    status(snapshot("5", "1", "4", "99"));
     clock.advance(3s + 2.4s);
     EXPECT_EQ(room.currentIndex, -1);
     EXPECT_TRUE(log.has("is not on the ring"));
@@ -147,7 +141,7 @@ TEST_F(AnimalRoulette, AResumeReplacesTheConnectionAndClearsTheTable) {
     room.RequestGameStateUpdate();
     EXPECT_THAT(sockets.openNames(), ElementsAre("/animal_roulette"));
     sockets.connect();
-    sockets.receive("animal_roulette_status", snapshot("5", "0"));
+    status(snapshot("5", "0"));
     EXPECT_TRUE(room.coins.live().isEmpty());
     EXPECT_EQ(room.areas.rows[0].own, 10);
     EXPECT_EQ(preferences.text("Animalrouletteid"), "5");

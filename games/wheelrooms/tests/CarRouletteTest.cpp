@@ -1,5 +1,5 @@
+#include "games/cardrooms/tests/RoomFixture.h"
 #include "games/wheelrooms/carroulette/CarRouletteManager.h"
-#include "uikit/tests/KitFixture.h"
 
 namespace {
 
@@ -14,19 +14,13 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status, cards);
 }
 
-struct CarRoulette : KitFixture {
-    CarRoulette() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct CarRoulette : RoomFixture<CarRouletteManager> {
+    CarRoulette() : RoomFixture("car_roulette") {}
 
     void open(const QString& id) {
-        sockets.receive("car_roulette_timer", "15");
-        sockets.receive("car_roulette_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
-
-    CarRouletteManager room;
 };
 
 TEST_F(CarRoulette, AnAcceptedBetThrowsItsCoinAndCountsOnlyAsTheOwnStake) {
@@ -34,7 +28,7 @@ TEST_F(CarRoulette, AnAcceptedBetThrowsItsCoinAndCountsOnlyAsTheOwnStake) {
     EXPECT_EQ(http.sent("api/User/wallet").size(), 1);
     open("5");
     EXPECT_TRUE(room.PlacebetAni);
-    sockets.receive("car_roulette_timer", "14");
+    timer("14");
     EXPECT_FALSE(room.PlacebetAni);
     room.chips.choose(2);
     room.ClickedFerrari();
@@ -51,7 +45,7 @@ TEST_F(CarRoulette, AnAcceptedBetThrowsItsCoinAndCountsOnlyAsTheOwnStake) {
 
 TEST_F(CarRoulette, TheLightRunsThreeLapsAndTheCarStopsAtTheWinningMake) {
     open("5");
-    sockets.receive("car_roulette_status", snapshot("5", "1", "3", "11"));
+    status(snapshot("5", "1", "3", "11"));
     EXPECT_TRUE(room.stopbetAni);
     EXPECT_FALSE(room.timerShown);
     EXPECT_EQ(toasts.last(), "winning: 3 , Game Id: 5");
@@ -79,7 +73,7 @@ TEST_F(CarRoulette, TheLightRunsThreeLapsAndTheCarStopsAtTheWinningMake) {
 
 TEST_F(CarRoulette, AResultWithoutAWalletKeepsTheBalance) {
     open("5");
-    sockets.receive("car_roulette_status", snapshot("5", "1", "1", "1"));
+    status(snapshot("5", "1", "1", "1"));
     clock.advance(7s);
     http.reply("CarRoulette/get_result", R"({"code":102,"win_amount":80})");
     EXPECT_EQ(toasts.last(), "congratulation!! You Won 80");
@@ -89,7 +83,7 @@ TEST_F(CarRoulette, AResultWithoutAWalletKeepsTheBalance) {
 
 TEST_F(CarRoulette, AStopOffTheRingEndsWithTheLapsAndTheRoundStillSettles) {
     open("5");
-    sockets.receive("car_roulette_status", snapshot("5", "1", "2", "0"));
+    status(snapshot("5", "1", "2", "0"));
     clock.advance(1s + 3.65s);
     EXPECT_EQ(room.currentIndex, -1);
     EXPECT_TRUE(log.has("is not on the ring"));
@@ -101,10 +95,10 @@ TEST_F(CarRoulette, TapsAnswerByTheStateOfTheRound) {
     preferences.set("wallet", "1000.00");
     room.chips.UpdateButtonInteractability(true);
     room.ClickedAudi();
-    sockets.receive("car_roulette_timer", "15");
+    timer("15");
     room.ClickedAudi();
-    sockets.receive("car_roulette_status", snapshot("5", "0"));
-    sockets.receive("car_roulette_status", snapshot("5", "1", "2", "2"));
+    status(snapshot("5", "0"));
+    status(snapshot("5", "1", "2", "2"));
     room.chips.UpdateButtonInteractability(true);
     room.ClickedAudi();
     EXPECT_THAT(toasts, ElementsAre("Please wait for the round to start", "Game is not active",
@@ -113,10 +107,10 @@ TEST_F(CarRoulette, TapsAnswerByTheStateOfTheRound) {
 }
 
 TEST_F(CarRoulette, SnapshotsWithoutARoundAreLoggedAndSkipped) {
-    sockets.receive("car_roulette_timer", "15");
+    timer("15");
     room.chips.choose(0);
-    sockets.receive("car_roulette_status", "not json");
-    sockets.receive("car_roulette_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    status("not json");
+    status(R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
     room.ClickedToyota();
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
     EXPECT_TRUE(log.has("Skipped a snapshot without a round"));

@@ -1,5 +1,5 @@
+#include "games/cardrooms/tests/RoomFixture.h"
 #include "games/wheelrooms/headtail/HTManager.h"
-#include "uikit/tests/KitFixture.h"
 
 namespace {
 
@@ -12,19 +12,13 @@ QString snapshot(const QString& id, const QString& status, const QString& winnin
         .arg(id, winning, status);
 }
 
-struct HeadTail : KitFixture {
-    HeadTail() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct HeadTail : RoomFixture<HTManager> {
+    HeadTail() : RoomFixture("head_tail") {}
 
     void open(const QString& id) {
-        sockets.receive("head_tail_timer", "15");
-        sockets.receive("head_tail_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
-
-    HTManager room;
 };
 
 TEST_F(HeadTail, ATapCountsAtOnceAndTheServersWalletFollows) {
@@ -63,10 +57,10 @@ TEST_F(HeadTail, ARefusedOrFailedBetIsTakenBackFromTheStake) {
 TEST_F(HeadTail, TapsWithoutARoundOrBalancePostNothing) {
     room.ClickedHead();
     EXPECT_THAT(toasts, ElementsAre("Insufficient balance"));
-    sockets.receive("head_tail_timer", "15");
+    timer("15");
     room.chips.choose(0);
     room.ClickedHead();
-    sockets.receive("head_tail_status", snapshot("5", "0"));
+    status(snapshot("5", "0"));
     room.chips.choose(1);
     preferences.set("wallet", "40");
     room.ClickedHead();
@@ -80,7 +74,7 @@ TEST_F(HeadTail, TheCoinLandsOnTheServersSideAndTheResultIsAskedTwice) {
     room.chips.choose(0);
     room.ClickedTail();
     http.reply("HeadTail/place_bet", R"({"code":200,"wallet":"990.00"})");
-    sockets.receive("head_tail_status", snapshot("5", "1", "1"));
+    status(snapshot("5", "1", "1"));
     EXPECT_EQ(room.banner.text, "STOP BET");
     EXPECT_FALSE(room.chips.anyLive());
     clock.advance(2.1s);
@@ -105,7 +99,7 @@ TEST_F(HeadTail, TheCoinLandsOnTheServersSideAndTheResultIsAskedTwice) {
 
 TEST_F(HeadTail, ASideThatIsNeitherLandsNothingAndStillAsksForTheResult) {
     open("5");
-    sockets.receive("head_tail_status", snapshot("5", "1", "7"));
+    status(snapshot("5", "1", "7"));
     clock.advance(5.1s);
     EXPECT_EQ(room.toss, 0);
     EXPECT_FALSE(room.areas.rows[0].lit || room.areas.rows[1].lit);
@@ -116,10 +110,10 @@ TEST_F(HeadTail, ASideThatIsNeitherLandsNothingAndStillAsksForTheResult) {
 }
 
 TEST_F(HeadTail, SnapshotsWithoutARoundAreLoggedAndSkipped) {
-    sockets.receive("head_tail_timer", "15");
+    timer("15");
     room.chips.choose(0);
-    sockets.receive("head_tail_status", "not json");
-    sockets.receive("head_tail_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    status("not json");
+    status(R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
     room.ClickedHead();
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
     EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
@@ -135,7 +129,7 @@ TEST_F(HeadTail, AResumeReplacesTheConnectionAndClearsTheCoinsButKeepsTheStakes)
     EXPECT_THAT(sockets.openNames(), ElementsAre("/head_tail"));
     sockets.connect();
     EXPECT_EQ(sockets.arguments("head_tail_timer").size(), 2);
-    sockets.receive("head_tail_status", snapshot("5", "0"));
+    status(snapshot("5", "0"));
     EXPECT_EQ(room.areas.rows[0].own, 10);
     EXPECT_EQ(preferences.text("htid"), "5");
     for (const int id : room.coins.live())

@@ -1,6 +1,6 @@
+#include "games/cardrooms/tests/RoomFixture.h"
 #include "games/wheelrooms/jhandimunda/JhandiMundaManager.h"
 #include "games/wheelrooms/jhandimunda/JhandiMundaRules.h"
-#include "uikit/tests/KitFixture.h"
 
 namespace {
 
@@ -26,24 +26,18 @@ TEST(JhandiMundaRules, EachDieTakesTheNextPlaceOfItsSymbol) {
     EXPECT_EQ(JhandiMundaRules::land({"1", "1", "1", "1", "1", "1", "1", "1"}).size(), 6);
 }
 
-struct JhandiMunda : KitFixture {
-    JhandiMunda() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct JhandiMunda : RoomFixture<JhandiMundaManager> {
+    JhandiMunda() : RoomFixture("jhandi_munda") {}
 
     void open(const QString& id) {
-        sockets.receive("jhandi_munda_timer", "15");
-        sockets.receive("jhandi_munda_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
 
     void close(const QString& id, const QString& cards) {
-        sockets.receive("jhandi_munda_timer", "1");
-        sockets.receive("jhandi_munda_status", snapshot(id, "1", cards));
+        timer("1");
+        status(snapshot(id, "1", cards));
     }
-
-    JhandiMundaManager room;
 };
 
 TEST_F(JhandiMunda, ABetCountsOnItsOwnSymbolOnceTheServerTakesIt) {
@@ -133,10 +127,10 @@ TEST_F(JhandiMunda, AResumeSkipsARoundEndForTwoSeconds) {
 }
 
 TEST_F(JhandiMunda, SnapshotsWithoutARoundAreLoggedAndSkipped) {
-    sockets.receive("jhandi_munda_timer", "15");
+    timer("15");
     room.chips.choose(0);
-    sockets.receive("jhandi_munda_status", "not json");
-    sockets.receive("jhandi_munda_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    status("not json");
+    status(R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
     room.ClickedHeart();
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
     EXPECT_TRUE(log.has("Skipped a snapshot without a round"));

@@ -1,5 +1,5 @@
+#include "games/cardrooms/tests/RoomFixture.h"
 #include "games/wheelrooms/redblack/RBManager.h"
-#include "uikit/tests/KitFixture.h"
 
 namespace {
 
@@ -29,19 +29,13 @@ TEST(RedBlackAreas, EachResultLightsTheAreaThatBearsItsName) {
     EXPECT_EQ(RBManager::bonusArea(""), -1);
 }
 
-struct RedBlack : KitFixture {
-    RedBlack() {
-        logIn("1000.00");
-        room.Start();
-        sockets.connect();
-    }
+struct RedBlack : RoomFixture<RBManager> {
+    RedBlack() : RoomFixture("red_black") {}
 
     void open(const QString& id) {
-        sockets.receive("red_black_timer", "15");
-        sockets.receive("red_black_status", snapshot(id, "0"));
+        timer("15");
+        status(snapshot(id, "0"));
     }
-
-    RBManager room;
 };
 
 TEST_F(RedBlack, EachAcceptedBetCountsOnTheAreaOfItsName) {
@@ -82,8 +76,8 @@ TEST_F(RedBlack, TheHandsTurnAndTheColourAndBonusBlink) {
     room.chips.choose(0);
     room.ClickedPair();
     http.reply("RedBlack/place_bet", R"({"code":200,"wallet":"990.00"})");
-    sockets.receive("red_black_timer", "1");
-    sockets.receive("red_black_status", snapshot("5", "1", "2", "2", "rp2 bl5 rs9 bp7 rs7 blk"));
+    timer("1");
+    status(snapshot("5", "1", "2", "2", "rp2 bl5 rs9 bp7 rs7 blk"));
     EXPECT_EQ(toasts.last(), "winning: 2 , Game Id: 5");
     EXPECT_FALSE(room.chips.anyLive());
     clock.advance(2s);
@@ -105,8 +99,8 @@ TEST_F(RedBlack, TheHandsTurnAndTheColourAndBonusBlink) {
 
 TEST_F(RedBlack, TooFewCardsLieFaceDownAndTheRoundStillEnds) {
     open("5");
-    sockets.receive("red_black_timer", "1");
-    sockets.receive("red_black_status", snapshot("5", "1", "1", "9", "rp2 zz9"));
+    timer("1");
+    status(snapshot("5", "1", "1", "9", "rp2 zz9"));
     clock.advance(2s);
     EXPECT_THAT(room.faces.value(), ElementsAre("rp2", "", "", "", "", ""));
     EXPECT_TRUE(log.has("Card not found: zz9"));
@@ -115,10 +109,10 @@ TEST_F(RedBlack, TooFewCardsLieFaceDownAndTheRoundStillEnds) {
 }
 
 TEST_F(RedBlack, SnapshotsWithoutARoundAreLoggedAndSkipped) {
-    sockets.receive("red_black_timer", "15");
+    timer("15");
     room.chips.choose(0);
-    sockets.receive("red_black_status", "not json");
-    sockets.receive("red_black_status", R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
+    status("not json");
+    status(R"({"game_data":[],"bot_user":[{"name":"Zoya"}]})");
     room.ClickedRed();
     EXPECT_TRUE(http.sent("place_bet").isEmpty());
     EXPECT_TRUE(log.has("Skipped a snapshot without a round"));
@@ -130,8 +124,8 @@ TEST_F(RedBlack, AResumeReplacesTheConnectionAndSkipsARoundEndForTwoSeconds) {
     room.RequestGameStateUpdate();
     EXPECT_THAT(sockets.openNames(), ElementsAre("/red_black"));
     sockets.connect();
-    sockets.receive("red_black_timer", "1");
-    sockets.receive("red_black_status", snapshot("5", "1", "1", "2", "rp2 bl5 rs9 bp7 rs7 blk"));
+    timer("1");
+    status(snapshot("5", "1", "1", "2", "rp2 bl5 rs9 bp7 rs7 blk"));
     clock.advance(12s);
     EXPECT_TRUE(http.sent("get_result").isEmpty());
     EXPECT_FALSE(room.cardsUp);

@@ -6,19 +6,12 @@
 //   { hands: [[13 codes of the first seat], [the second's]...], deck: [the first cards drawn],
 //     joker: 'rs3', pile: 'bl9', computerDeclares: [the turn from which each computer may declare] }
 // Seats without a scripted hand, and the rest of the deck, are dealt from two shuffled decks.
-import { shuffledDeck, valueOf } from '../../lib/cards.mjs';
-import { paise, rupees } from '../../lib/money.mjs';
+import { lower, shuffledDeck } from '../../lib/cards.mjs';
+import { rupees } from '../../lib/money.mjs';
 import { Refusal } from '../../lib/refusal.mjs';
-import {
-  greedyGroups,
-  isJoker,
-  isPrinted,
-  meldOf,
-  pointsOf,
-  scoreOf,
-  winningLayout,
-  wins,
-} from './melds.mjs';
+import { cardTables } from '../../lib/tables.mjs';
+import { greedyGroups, isJoker, isPrinted, pointsOf, scoreOf, winningLayout, wins } from './melds.mjs';
+import { seatRows, statusOf } from './status.mjs';
 
 const TURN = 30; // seconds
 const GRACE = 3_000; // for a discard that the client sends once its turn has run out
@@ -31,37 +24,18 @@ const LUCKY_DEALS = 0.2; // of the deals that no test has scripted
 
 const upper = (card) => card.toUpperCase();
 const outcomeIsEmpty = (script) => Object.keys(script).length === 0;
-const lower = (card) =>
-  String(card ?? '')
-    .toLowerCase()
-    .replaceAll('_', '');
 
 /** `variant`: { game, nsp, status, seatsOf(fields), bootOf(fields), rules }. */
 export function installRummy(sandbox, variant) {
-  const { api, namespace, clock, ledger, accounts, outcomes, random } = sandbox;
+  const { api, namespace, ledger, accounts, outcomes, random } = sandbox;
   const room = namespace(variant.nsp);
   const luck = random.fork(variant.game);
-  const tables = [];
-  let nextTable = 1;
+  const seating = cardTables(sandbox, room, variant.game);
+  const { tables, tableOf, seated, humans, later, emitTo, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
 
-  const tableOf = (player) =>
-    tables.find((table) => table.seats.some((seat) => seat?.player.id === player.id));
-  const seated = (table) => table.seats.filter(Boolean);
-  const humans = (table) => seated(table).filter((seat) => !accounts.isComputer(seat.player));
-
-  function reply(socket, event, body) {
-    socket.emit(event, JSON.stringify(body));
-  }
-
-  function trigger(table, text = 'call_status') {
-    room.io.to(table.room).emit('trigger', text);
-  }
-
-  function timer(table, seconds) {
-    room.io.to(table.room).emit('rummy_timer', String(seconds));
-  }
+  const timer = (table, seconds) => emitTo(table, 'rummy_timer', String(seconds));
 
   // Joining and leaving
 
@@ -86,7 +60,7 @@ export function installRummy(sandbox, variant) {
     }
     socket.join(table.room);
     socket.data.player = player;
-    return { table, reply: { message: 'Success', table_data: seatRows(table), code: 200 } };
+    return { table, reply: { message: 'Success', table_data: seatRows(table, ledger), code: 200 } };
   }
 
   // A private table: its maker sits alone until a friend comes in by its code, and the first game counts
@@ -119,57 +93,32 @@ export function installRummy(sandbox, variant) {
   }
 
   function openTable(size, boot, fields) {
-    const table = {
-      id: String(nextTable++),
+    return seating.open(size, {
       master: String(fields.Id ?? ''),
       size,
       boot,
-      seats: Array(size).fill(null),
-      status: 0,
-      game: null,
       rows: [], // points rows of the finished games
       totals: new Map(),
       out: new Set(), // eliminated from a series
       winner: '0',
       deals: 0,
       wants: new Set(), // who has asked for the next game
-      cancel: [],
       code: '', // a private table's code
       counting: false, // a private table's first countdown has begun
-    };
-    table.room = `${variant.game}-${table.id}`;
-    tables.push(table);
-    return table;
+    });
   }
 
   function sit(table, player) {
-    const place = table.seats.indexOf(null);
-    table.seats[place] = { player, seat: place, added: clock.text() };
+    seating.sit(table, player);
     table.totals.set(player.id, 0);
   }
 
   function leave(player) {
-    const table = tableOf(player);
-    if (!table) return;
-    const game = table.game;
-    if (game && table.status === 1 && game.players.includes(player.id) && !game.packed.has(player.id)) {
-      pack(table, player.id, FULL_COUNT);
-    }
-    table.seats[table.seats.findIndex((seat) => seat?.player.id === player.id)] = null;
-    if (humans(table).length === 0) close(table);
-    else trigger(table);
-  }
-
-  function close(table) {
-    table.cancel.forEach((cancel) => cancel());
-    table.cancel = [];
-    tables.splice(tables.indexOf(table), 1);
-  }
-
-  function later(table, delay, action) {
-    const cancel = clock.after(delay, action);
-    table.cancel.push(cancel);
-    return cancel;
+    seating.leave(player, (table) => {
+      const game = table.game;
+      if (game && table.status === 1 && game.players.includes(player.id) && !game.packed.has(player.id))
+        pack(table, player.id, FULL_COUNT);
+    });
   }
 
   // Between games
@@ -278,15 +227,11 @@ export function installRummy(sandbox, variant) {
     state.turns++;
     state.turnId = (state.turnId ?? 0) + 1;
     const turnId = state.turnId;
-    for (let left = TURN; left >= 0; left--) {
-      later(table, (TURN - left) * 1000, () => {
-        if (state.turnId === turnId && table.game === state && table.status === 1 && !state.declared)
-          timer(table, left);
-      });
-    }
-    later(table, TURN * 1000 + 500, () => {
-      if (state.turnId === turnId && table.game === state && !state.declared && table.status === 1)
-        timeOut(table, id);
+    seating.countTurn(table, {
+      seconds: TURN,
+      event: 'rummy_timer',
+      still: () => state.turnId === turnId && table.game === state && table.status === 1 && !state.declared,
+      timeOut: () => timeOut(table, id),
     });
     if (accounts.isComputer(accounts.find({ id })))
       later(table, COMPUTER_THINKS, () => computerTurn(table, id, turnId));
@@ -501,128 +446,7 @@ export function installRummy(sandbox, variant) {
     });
   }
 
-  // The status
-
-  function seatRows(table) {
-    return table.seats.map((seat, index) =>
-      seat
-        ? {
-            id: String(index + 1),
-            table_id: table.id,
-            user_id: seat.player.id,
-            seat_position: String(index + 1),
-            added_date: seat.added,
-            updated_date: seat.added,
-            isDeleted: '0',
-            name: seat.player.name,
-            mobile: '',
-            total_points: String(table.totals.get(seat.player.id) ?? 0),
-            profile_pic: seat.player.profile_pic,
-            wallet: ledger.wallets(seat.player).wallet,
-            user_type: seat.player.user_type,
-            no_of_players: String(table.size),
-          }
-        : { id: String(index + 1), table_id: table.id, user_id: '0', seat_position: String(index + 1) },
-    );
-  }
-
-  function statusOf(table) {
-    const state = table.game;
-    const users = seatRows(table);
-    const gameUsers = (state?.players ?? []).map((id) => {
-      const finished = state.result;
-      return {
-        user_id: id,
-        packed: state.packed.has(id) ? '1' : '0',
-        name: accounts.find({ id }).name,
-        win: finished ? rupees(finished.money.get(id) ?? 0) : '0',
-        result: finished ? (finished.winner === id ? '1' : '0') : '',
-        score: finished ? String(finished.scores.get(id)) : '0',
-        total: String(table.totals.get(id) ?? 0),
-        cards: [],
-      };
-    });
-    const status = {
-      table_users: users,
-      table_detail: {
-        id: table.id,
-        boot_value: rupees(table.boot),
-        no_of_players: String(table.size),
-        maximum_blind: '0',
-        chaal_limit: '0',
-        pot_limit: '0',
-        private_value: '0',
-        code: '',
-        added_date: '',
-        updated_date: '',
-        isDeleted: '0',
-      },
-      active_game_id: state?.id ?? '',
-      game_status: table.status,
-      table_amount: rupees(table.boot * seated(table).length),
-      points: table.rows,
-      game_log: [],
-      all_users: users,
-      declare: Boolean(state?.declared),
-      declare_user_id: state?.declared ?? '',
-      game_users: gameUsers,
-      chaal: state && table.status === 1 ? current(table) : '',
-      game_amount: rupees(table.boot * (state?.players.length ?? 0)),
-      last_card: state?.lastCard
-        ? {
-            ...state.lastCard,
-            game_id: state.id,
-            packed: '0',
-            added_date: '',
-            updated_date: '',
-            isDeleted: '0',
-          }
-        : {},
-      cut_point: 0,
-      round: table.deals,
-      drop_card: state ? [{ card: upper(state.pile.at(-1)) }] : [],
-      joker: state ? upper(state.joker) : '',
-      message: 'Success',
-      code: 200,
-    };
-    if (state?.result) {
-      status.game_users_cards = state.players.map((id) => ({
-        user: {
-          ...gameUsers.find((user) => user.user_id === id),
-          cards: (state.packed.has(id) ? [] : (state.submitted.get(id) ?? computerGroups(state, id))).map(
-            (cards) => ({ card_group: meldOf(cards, state.joker) ? '5' : '0', cards: cards.map(upper) }),
-          ),
-        },
-      }));
-      status.winner_user_id = state.result.winner ?? '';
-    }
-    variant.rules.status?.(table, status);
-    return status;
-  }
-
   // Wiring
-
-  // One listener for all the events, so the namespace does not collect one per event.
-  const handlers = new Map();
-  const on = (event, handler) => handlers.set(event, handler);
-  room.onConnect((socket) => {
-    for (const [event, handler] of handlers) {
-      socket.on(event, (fields = {}) => {
-        try {
-          handler(socket, typeof fields === 'string' ? JSON.parse(fields) : fields);
-        } catch (error) {
-          if (error instanceof Refusal) reply(socket, event, error.reply);
-          else sandbox.report(error);
-        }
-      });
-    }
-  });
-  const seatOf = (socket, fields) => {
-    const player = accounts.authenticate(fields);
-    const table = tableOf(player);
-    if (!table) throw new Refusal(403, 'You are not on this table');
-    return { player, table };
-  };
 
   on('get-table', (socket, fields) => {
     const { table, reply: seats } = join(socket, fields);
@@ -633,11 +457,11 @@ export function installRummy(sandbox, variant) {
   on('leave-table', (socket, fields) => {
     const player = accounts.authenticate(fields);
     leave(player);
-    socket.rooms.forEach((name) => name !== socket.id && socket.leave(name));
+    seating.leaveRooms(socket);
     reply(socket, 'leave-table', { message: 'Success', table_data: [], code: 200 });
   });
   on('start-game', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     wantNext(table, player.id);
     reply(socket, 'start-game', {
       message: 'Success',
@@ -647,19 +471,19 @@ export function installRummy(sandbox, variant) {
     });
   });
   on('my-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const hand = table.game?.hands.get(player.id);
     if (!hand) throw new Refusal(406, 'No game is running');
     const cards = hand.map((card, index) => ({ id: String(index + 1), card: upper(card), card_group: '0' }));
     reply(socket, 'my-card', { cards, message: 'Success', code: 200 });
   });
   on('get-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const card = draw(table, player.id, false);
     reply(socket, 'get-card', { message: 'Success', code: 200, card: [{ cards: upper(card) }] });
   });
   on('get-drop-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     const card = draw(table, player.id, true);
     reply(socket, 'get-drop-card', {
       message: 'Success',
@@ -668,42 +492,43 @@ export function installRummy(sandbox, variant) {
     });
   });
   on('drop-card', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     discard(table, player.id, fields.card);
     reply(socket, 'drop-card', { message: 'Success', code: 200 });
   });
   on('pack-game', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     if (table.status !== 1) throw new Refusal(406, 'No game is running');
     pack(table, player.id, table.game.moved.has(player.id) ? 40 : 20);
-    reply(socket, 'pack-game', JSON.stringify({ message: 'Success', code: 200 }));
+    // This reply goes as JSON text within JSON text, as it always has.
+    reply(socket, 'pack-game', JSON.stringify(JSON.stringify({ message: 'Success', code: 200 })));
   });
   on('declare', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     declare(table, player.id, fields.json, true);
     reply(socket, 'declare', { message: 'Success', code: 200 });
   });
   on('wrong-delclare', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     declare(table, player.id, fields.json, false);
     reply(socket, 'wrong-delclare', { message: 'Success', code: 200 });
   });
   on('declare-back', (socket, fields) => {
-    const { player, table } = seatOf(socket, fields);
+    const { player, table } = seatOf(fields);
     submit(table, player.id, fields.json);
     reply(socket, 'declare-back', { message: 'Success', code: 200 });
   });
 
   api.player(variant.status, ({ player, fields }) => {
-    const table = tableOf(player);
-    if (!table || (fields.table_id && fields.table_id !== table.id))
-      throw new Refusal(403, 'You are not on this table');
-    const { code, ...status } = statusOf(table);
+    const table = seating.tableAt(player, fields.table_id);
+    const { code, ...status } = statusOf(table, {
+      accounts,
+      ledger,
+      rules: variant.rules,
+      groupsOf: computerGroups,
+    });
     return status;
   });
 
-  const emitTo = (table, event, text) => room.io.to(table.room).emit(event, text);
-  return { tables, tableOf, seatRows, emitTo, later, openPrivate, joinPrivate };
+  return { tableOf, seatRows: (table) => seatRows(table, ledger), emitTo, later, openPrivate, joinPrivate };
 }
-
-export { paise, valueOf };

@@ -1,5 +1,4 @@
 #include "account/SpriteManager.h"
-#include "engine/Scenes.h"
 #include "engine/Toasts.h"
 #include "tests/driver/Journey.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -34,10 +33,7 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndATileOpensItsGame) {
     tap("category5");
     waitForItem("tileSlots");
     EXPECT_FALSE(shows("tilePointRummy"));
-    tap("tileSlots");
-    waitForToast("Download Successfully...");
-    tap("tileSlots");
-    waitForScene("Slot.trelo");
+    openFromTile("tileSlots", "Slot.trelo");
     open("HomePage.trelo");
 }
 

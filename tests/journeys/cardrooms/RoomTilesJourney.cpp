@@ -1,4 +1,3 @@
-#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -14,14 +13,8 @@ TEST_F(RoomTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     };
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
-        toasts.clear();
-        tap(tile);
-        waitForToast("Download Successfully...");
+        openFromTile(tile, key);
         EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
-        EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
-
-        tap(tile);
-        waitForScene(key);
         waitFor("the round", [&] { return textOf("timerText") != ""; });
         if (key == "DragonTiger.trelo")
             picture("from its tile");

@@ -1,4 +1,3 @@
-#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -13,11 +12,7 @@ TEST_F(ColourTiles, BothTablesOpenFromTheirTilesAndPlayRoundAfterRound) {
     };
     for (const auto& [tile, key] : tables) {
         SCOPED_TRACE(key.toStdString());
-        toasts.clear();
-        tap(tile);
-        waitForToast("Download Successfully...");
-        tap(tile);
-        waitForScene(key);
+        openFromTile(tile, key);
         // Two rounds close and the next opens.
         for (int round = 0; round < 2; ++round) {
             waitForText("STOP BET", 80s);

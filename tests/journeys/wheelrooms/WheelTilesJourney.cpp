@@ -1,4 +1,3 @@
-#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -16,14 +15,8 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     };
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
-        toasts.clear();
-        tap(tile);
-        waitForToast("Download Successfully...");
+        openFromTile(tile, key);
         EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
-        EXPECT_EQ(Scenes::Instance->current(), "HomePage.trelo");
-
-        tap(tile);
-        waitForScene(key);
         waitFor("the round", [&] { return textOf("timerText") != ""; });
         picture("from its tile");
         tap("back");
