@@ -192,20 +192,6 @@ void Journey::type(const QString& name, const QString& text) {
     settle();
 }
 
-void Journey::pick(const QString& upload, const QString& path) {
-    device.galleryPick = path;
-    tap(upload);
-    advance(0.2s);
-}
-
-QString Journey::pictureFile(const QString& name, QColor colour) {
-    QImage picture(48, 32, QImage::Format_RGB32);
-    picture.fill(colour);
-    const QString path = dataFolder.filePath(name);
-    picture.save(path, "png");
-    return path;
-}
-
 void Journey::press(Qt::Key key) {
     QTest::keyClick(&window(), key);
     settle();

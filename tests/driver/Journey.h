@@ -60,10 +60,6 @@ protected:
     void press(Qt::Key key);
     /// Between points of the window. `beforeRelease` runs with the finger still down.
     void drag(QPointF from, QPointF to, const std::function<void()>& beforeRelease = {});
-    /// Taps an upload button and hands it the file from the gallery.
-    void pick(const QString& upload, const QString& path);
-    /// A plain picture in the data folder, for the gallery to hand over.
-    QString pictureFile(const QString& name, QColor colour);
 
     // Time
 
