@@ -81,6 +81,9 @@ Panel {
                 height: row.height
                 text: row.name
                 size: Theme.captionSize
+                // A long name takes a second line rather than lose its end.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
             }
         }
     }
@@ -92,14 +95,14 @@ Panel {
         height: parent.height - y - Theme.panelPadding
         columns: [{
                 "title": "Player",
-                "share": 1.1
+                "share": 1.2
             }, {
                 "title": "Bet",
-                "share": 1.05,
+                "share": 1.1,
                 "align": Text.AlignRight
             }, {
                 "title": "Win",
-                "share": 1.05,
+                "share": 1,
                 "align": Text.AlignRight
             }]
         delegate: betRow

@@ -46,7 +46,8 @@ Item {
         Well {
             id: total
 
-            width: 150
+            // Narrower on a wide screen, where the knobs beside it take their glyphs.
+            width: bar.width < 1300 ? 150 : 136
             height: 76
 
             Label {
@@ -81,7 +82,7 @@ Item {
 
         Button {
             objectName: "cancel"
-            width: bar.width < 1300 ? 116 : 132
+            width: bar.width < 1300 ? 116 : 150
             height: 76
             kind: "red"
             glyph: bar.width < 1300 ? "" : "close"
@@ -92,7 +93,7 @@ Item {
 
         Button {
             objectName: "repeat"
-            width: bar.width < 1300 ? 116 : 132
+            width: bar.width < 1300 ? 116 : 150
             height: 76
             kind: "green"
             glyph: bar.width < 1300 ? "" : "repeat"

@@ -15,11 +15,13 @@ Scene {
     property alias soundSwitches: header.soundToggles
     property alias groupLabelsColoured: handView.labelsColoured
     readonly property HandController hand: table.hand
-    // Where the other seats sit on a six-seat table, in the safe area.
-    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(300, 52), Qt.point(526, 24), Qt.point(752, 52), Qt.point(1036, 196)]
+    // Where the other seats sit on a six-seat table, in the safe area. The three at the top stand a plate and a gap
+    // apart; on a 16:9 screen, where the title starts after the back knob further in, they move over for it.
+    readonly property real topLead: Math.max(0, Theme.edgeGap + Theme.target + Theme.gap - safe.x)
+    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(296 + topLead, 52), Qt.point(530 + topLead, 24), Qt.point(764 + topLead, 52), Qt.point(1036, 196)]
 
     function seatPoint(index) {
-        const place = scene.table.twoSeats ? Qt.point(526, 24) : sixSeats[index];
+        const place = scene.table.twoSeats ? Qt.point(530, 24) : sixSeats[index];
         return layer.mapToItem(felt, place.x + 40, place.y + 46);
     }
 
@@ -79,7 +81,7 @@ Scene {
                 required property real value
                 required property string seconds
 
-                readonly property point place: seat.index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(526, 24) : scene.sixSeats[seat.index]
+                readonly property point place: seat.index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(530, 24) : scene.sixSeats[seat.index]
                 readonly property bool hurried: turn && seconds !== "" && Number(seconds) <= 10
 
                 x: place.x
@@ -87,7 +89,7 @@ Scene {
 
                 SeatPlate {
                     objectName: "seat" + seat.index
-                    width: 236
+                    width: 220
                     visible: seat.index > 0
                     opacity: seat.empty ? 0.55 : 1
                     name: seat.empty ? "Empty" : seat.name

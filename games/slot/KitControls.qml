@@ -22,7 +22,8 @@ Row {
         signal lower
         signal raise
 
-        width: 220
+        // Room between the knobs for the caption.
+        width: 250
         height: Theme.primaryTarget + 8
 
         RoundButton {
@@ -78,7 +79,7 @@ Row {
 
     Button {
         objectName: "maxBet"
-        width: 130
+        width: 122
         height: Theme.primaryTarget + 8
         kind: "indigo"
         text: "MAX"
@@ -88,7 +89,7 @@ Row {
 
     Button {
         objectName: "autoSpin"
-        width: 130
+        width: 122
         height: Theme.primaryTarget + 8
         kind: bar.controls.Auto ? "red" : "indigo"
         text: "AUTO"

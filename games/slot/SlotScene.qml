@@ -241,9 +241,10 @@ Scene {
             }
         }
 
+        // Each pill is drawn 34 high in a tap target of 48.
         Row {
             x: reelWindow.x
-            y: reelWindow.y + reelWindow.height + 6
+            y: reelWindow.y + reelWindow.height - 1
             spacing: reelWindow.gap
             visible: manager.kitFeatures && scene.controls.hold.active
 
@@ -258,13 +259,15 @@ Scene {
 
                     objectName: "hold" + index
                     width: reelWindow.reelWidth
-                    height: 34
+                    height: 48
                     text: held ? "Release reel " + (index + 1) : "Hold reel " + (index + 1)
                     enabled: scene.controls.controlsActive
                     onClicked: scene.controls.hold.press(index, !held)
 
                     Rectangle {
-                        anchors.fill: parent
+                        anchors.centerIn: parent
+                        width: parent.width
+                        height: 34
                         radius: height / 2
                         color: holdButton.held ? Theme.gold : Theme.barBottom
                         border.color: Theme.gold

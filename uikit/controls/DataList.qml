@@ -14,6 +14,7 @@ Item {
     property alias loading: rows.loading
     readonly property alias count: rows.count
     readonly property alias view: rows
+    readonly property alias titleHeight: titles.height
 
     Accessible.role: Accessible.Table
 

@@ -4,10 +4,17 @@ import Parlour.Core
 import Parlour.Kit
 
 Row {
+    id: toggles
+
+    // The side of each knob.
+    property real knob: Theme.target
+
     spacing: Theme.panelPadding
 
     RoundButton {
         objectName: "soundToggle"
+        width: toggles.knob
+        height: toggles.knob
         glyph: AudioManager.soundOn ? "sound" : "sound-off"
         text: AudioManager.soundOn ? "Turn sound off" : "Turn sound on"
         onClicked: AudioManager.toggleSound()
@@ -15,6 +22,8 @@ Row {
 
     RoundButton {
         objectName: "musicToggle"
+        width: toggles.knob
+        height: toggles.knob
         glyph: AudioManager.musicOn ? "music" : "music-off"
         text: AudioManager.musicOn ? "Turn music off" : "Turn music on"
         onClicked: AudioManager.toggleMusic()

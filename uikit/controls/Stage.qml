@@ -1,4 +1,5 @@
-// Fills the window with a canvas that is 720 units on its short side and at least 1280 on its long one.
+// Fills the window with a canvas that is at least 720 units on its short side and 1280 on its long one, plus a
+// margin at each end, so that the middle 1280 stays clear of the window's edges even on a 16:9 screen.
 import QtQuick
 import Parlour.Kit
 
@@ -9,7 +10,7 @@ Item {
     readonly property alias canvas: canvas
     readonly property bool portrait: height > width
     // Window pixels per canvas unit.
-    readonly property real zoom: Math.max(0.01, Math.min(Math.min(width, height) / Theme.shortSide, Math.max(width, height) / Theme.longSide))
+    readonly property real zoom: Math.max(0.01, Math.min(Math.min(width, height) / Theme.shortSide, Math.max(width, height) / (Theme.longSide + 2 * Theme.edgeGap)))
     readonly property var keyboard: Qt.inputMethod
     // Android reports its keyboard in device pixels.
     property real keyboardHeight: keyboard.visible ? keyboard.keyboardRectangle.height / (Qt.platform.os === "android" ? Screen.devicePixelRatio : 1) : 0

@@ -36,8 +36,10 @@ Scene {
 
         anchors.fill: scene.safe
 
-        // Room in a lane of 610 for the longest deal: its cards overlap more as the lane fills.
-        readonly property real laneStep: (610 - 74 - 64) / 24
+        // The cards alternate between the lanes. A short deal is spread out so that every index shows, and a long
+        // one overlaps more as its lane of 610 fills.
+        readonly property int perLane: Math.ceil(dealtCards.count / 2)
+        readonly property real laneStep: Math.min(40, (610 - 78 - 50 - 8) / Math.max(1, perLane - 1))
 
         HistoryBeads {
             x: 302
@@ -125,6 +127,8 @@ Scene {
         }
 
         Repeater {
+            id: dealtCards
+
             model: room.dealt
 
             delegate: Item {
@@ -136,7 +140,11 @@ Scene {
                 readonly property Item lane: lanes.itemAt(side)
                 readonly property real restX: lane ? lane.x + 78 + Math.floor(index / 2) * table.laneStep : 0
                 readonly property real restY: lane ? lane.y + 8 : 0
+                // 1 at the main card and 0 at rest; the rest follows the lane as it closes up.
+                property real travel: 0
 
+                x: restX + travel * (mainCard.x + 23 - restX)
+                y: restY + travel * (mainCard.y + 30 - restY)
                 width: 50
                 height: face.height
                 z: index
@@ -151,26 +159,15 @@ Scene {
                     flipDuration: 0
                 }
 
-                ParallelAnimation {
+                NumberAnimation {
                     id: deal
 
-                    NumberAnimation {
-                        target: dealtCard
-                        property: "x"
-                        from: mainCard.x + 23
-                        to: dealtCard.restX
-                        duration: 200
-                        easing.type: Easing.OutCubic
-                    }
-
-                    NumberAnimation {
-                        target: dealtCard
-                        property: "y"
-                        from: mainCard.y + 30
-                        to: dealtCard.restY
-                        duration: 200
-                        easing.type: Easing.OutCubic
-                    }
+                    target: dealtCard
+                    property: "travel"
+                    from: 1
+                    to: 0
+                    duration: 200
+                    easing.type: Easing.OutCubic
                 }
             }
         }

@@ -31,7 +31,7 @@ Scene {
         HistoryBeads {
             x: 342
             y: 20
-            width: 636
+            span: 636
             history: room.history
         }
 

@@ -73,6 +73,8 @@ Tappable {
                 height: 34
 
                 Caption {
+                    id: caption
+
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData.caption
                     color: Theme.text
@@ -82,6 +84,10 @@ Tappable {
                     objectName: area.objectName + parent.modelData.name
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
+                    // A large total shrinks rather than run into its caption.
+                    width: parent.width - caption.implicitWidth - Theme.tightGap
+                    horizontalAlignment: Text.AlignRight
+                    shrinks: true
                     text: parent.modelData.value
                     color: parent.modelData.ink
                     size: Theme.tabSize

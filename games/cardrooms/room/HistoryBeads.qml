@@ -9,8 +9,17 @@ Well {
     // The room's HistoryStrip.
     required property var history
 
-    width: 676
+    // The length that the room gives the strip where the title leaves it room.
+    property real span: 676
+    // On a 16:9 screen the safe area reaches the window's edge and the header's title starts after the back knob,
+    // further in than on a wide one: the strip moves over and shortens by as much. Its parent fills the safe area.
+    readonly property real lead: parent ? Math.max(0, Theme.edgeGap + Theme.target + Theme.gap - parent.x) : 0
+
+    width: span - lead
     height: 60
+    transform: Translate {
+        x: strip.lead
+    }
     radius: height / 2
     Accessible.role: Accessible.List
     Accessible.name: "Past rounds"

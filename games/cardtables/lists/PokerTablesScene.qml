@@ -8,6 +8,7 @@ TableListView {
     objectName: "pokerTablesScene"
     title: "Poker"
     subtitle: "Choose a room"
+    picture: "Login-Home/tile-poker"
     model: manager.rows
     loading: manager.loading
     columns: [

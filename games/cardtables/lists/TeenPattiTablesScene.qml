@@ -10,6 +10,7 @@ TableListView {
     objectName: "teenPattiTablesScene"
     title: "Teen Patti"
     subtitle: "Choose a table"
+    picture: "Login-Home/tile-teen-patti"
     model: manager.rows
     loading: manager.loading
     columns: [

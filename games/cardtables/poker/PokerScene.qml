@@ -10,8 +10,10 @@ Scene {
     id: scene
 
     readonly property PokerGameSocketManager table: manager
-    // Where the other seats sit, in the safe area, clockwise from the left; seat 0 is at the foot.
-    readonly property var places: [Qt.point(0, 612), Qt.point(8, 430), Qt.point(8, 220), Qt.point(170, 40), Qt.point(522, 24), Qt.point(874, 40), Qt.point(1036, 220), Qt.point(1036, 430), Qt.point(770, 496)]
+    // Where the other seats sit, in the safe area, clockwise from the left; seat 0 is at the foot. The first at the
+    // top stays clear of the title and the hand's name beneath it, which on a 16:9 screen start further in.
+    readonly property real topLead: Math.max(0, Theme.edgeGap + Theme.target + Theme.gap - safe.x)
+    readonly property var places: [Qt.point(0, 612), Qt.point(8, 430), Qt.point(8, 220), Qt.point(216 + topLead, 40), Qt.point(Math.max(522, 468 + topLead), 24), Qt.point(874, 40), Qt.point(1036, 220), Qt.point(1036, 430), Qt.point(770, 496)]
 
     objectName: "pokerScene"
 

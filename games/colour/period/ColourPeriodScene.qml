@@ -18,7 +18,12 @@ Scene {
     Item {
         id: page
 
-        anchors.fill: scene.safe
+        // The safe area's width and the whole height: the header keeps to the top of a tall screen, and the
+        // history below takes what is left.
+        anchors.left: scene.safe.left
+        anchors.right: scene.safe.right
+        anchors.top: scene.top
+        anchors.bottom: scene.bottom
 
         TableHeader {
             title: "Colour Period"
@@ -301,8 +306,14 @@ Scene {
             source: room.histories
         }
 
-        RoomBanner {
-            source: room.banner
+        // Over the numbers, as high as the safe area, however tall the screen.
+        Item {
+            width: page.width
+            height: Theme.longSide
+
+            RoomBanner {
+                source: room.banner
+            }
         }
 
         NineSlice {

@@ -37,30 +37,44 @@ Item {
     }
 
     Row {
+        id: knobs
+
+        // The five knobs share what the board leaves at its right; on a 16:9 screen they are smaller than a
+        // wide one's, rather than hide under the board.
+        readonly property real knob: Math.min(Theme.target, ((view.width - LudoTheme.boardSize) / 2 - Theme.edgeGap - Theme.tightGap - 4 * spacing) / 5)
+
         anchors.right: parent.right
         anchors.rightMargin: Theme.edgeGap
         y: Theme.edgeGap
-        spacing: Theme.panelPadding
+        spacing: view.width - LudoTheme.boardSize < 2 * (5 * Theme.target + 4 * Theme.panelPadding + Theme.edgeGap + Theme.tightGap) ? Theme.tightGap : Theme.panelPadding
 
         RoundButton {
             objectName: "help"
+            width: knobs.knob
+            height: knobs.knob
             glyph: "question"
             text: "How to play"
             onClicked: help.shown = true
         }
         RoundButton {
             objectName: "emojiButton"
+            width: knobs.knob
+            height: knobs.knob
             glyph: "smile"
             text: "Send an emoji"
             onClicked: view.manager.emojiPanelShown ? view.manager.EmojiClose() : view.manager.EmojiOpen()
         }
         RoundButton {
             objectName: "rotateBoard"
+            width: knobs.knob
+            height: knobs.knob
             glyph: "repeat"
             text: "Turn the board"
             onClicked: view.manager.ClickOnRotateBtn()
         }
         SoundToggles {
+            spacing: knobs.spacing
+            knob: knobs.knob
         }
     }
 

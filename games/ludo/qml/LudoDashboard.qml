@@ -20,6 +20,8 @@ Item {
         height: Theme.headerHeight
 
         RoundButton {
+            id: exit
+
             objectName: "ludoExit"
             x: Theme.edgeGap
             anchors.verticalCenter: parent.verticalCenter
@@ -32,7 +34,8 @@ Item {
             id: profile
 
             objectName: "profileAvatar"
-            x: (parent.width - Theme.longSide) / 2 + 40
+            // Clear of the way home on a 16:9 screen, where the middle 1280 reaches the edges.
+            x: Math.max(exit.x + exit.width + Theme.gap, (parent.width - Theme.longSide) / 2 + 40)
             anchors.verticalCenter: parent.verticalCenter
             width: 80
             height: 80
@@ -118,21 +121,13 @@ Item {
 
     // The board as a hero at the left.
     Picture {
-        x: (parent.width - Theme.longSide) / 2 + 20
-        y: header.height + 36
+        // In the middle of what the steps leave at the left.
+        x: ((parent.width - Theme.longSide) / 2 + steps.x - width) / 2
+        y: header.height + (parent.height - header.height - height) / 2
         width: 520
         height: 520
         name: "Ludo/board"
         rotation: -6
-    }
-
-    Caption {
-        x: (parent.width - Theme.longSide) / 2 + 20
-        y: parent.height - 60
-        width: 540
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: "Ludo chips are for play here: they never change your wallet."
     }
 
     // The steps at the right.
@@ -140,10 +135,20 @@ Item {
         id: steps
 
         x: parent.width / 2 + 20
-        y: header.height + 30
+        y: header.height + Theme.edgeGap
         width: Math.min(620, parent.width / 2 - 80)
-        height: parent.height - y - 40
+        height: parent.height - y - Theme.edgeGap
         trimmed: true
+
+        Caption {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.popUpPadding
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "Ludo chips are for play here: they never change your wallet."
+        }
 
         Column {
             anchors.fill: parent
@@ -229,6 +234,8 @@ Item {
 
                     Column {
                         x: Theme.edgeGap
+                        // Clear of the picture: on a 16:9 screen the tile is narrower than the text.
+                        width: parent.width - 2 * Theme.edgeGap - 72 - Theme.gap
                         anchors.verticalCenter: parent.verticalCenter
 
                         Label {
@@ -236,6 +243,8 @@ Item {
                             size: Theme.tileSize
                         }
                         Caption {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
                             text: modeTile.modelData.about
                         }
                     }

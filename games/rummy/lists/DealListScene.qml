@@ -6,6 +6,7 @@ TableListView {
     objectName: "dealListScene"
     title: "Deal Rummy"
     subtitle: "A series of deals"
+    picture: "Login-Home/tile-deal-rummy"
     model: manager.rows
     loading: manager.loading
     action: "Join"

@@ -7,6 +7,7 @@ TableListView {
     objectName: "pointTableScene"
     title: "Point Rummy"
     subtitle: "Choose a table"
+    picture: "Login-Home/tile-point-rummy"
     tabs: ["2 Players", "6 Players"]
     currentTab: manager.players_count === "6" ? 1 : 0
     model: manager.rows

@@ -6,6 +6,7 @@ TableListView {
     objectName: "poolListScene"
     title: "Pool Rummy"
     subtitle: "Out above 100 points"
+    picture: "Login-Home/tile-pool-rummy"
     tabs: ["2 Players", "6 Players"]
     currentTab: manager.Playernumber === "6" ? 1 : 0
     model: manager.rows

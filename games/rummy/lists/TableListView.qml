@@ -15,6 +15,8 @@ Scene {
     property alias model: table.model
     property alias loading: table.loading
     property string action: "Play"
+    // The game's lobby picture, shown as a hero beside the list.
+    property string picture
 
     signal tabChosen(int index)
     signal rowChosen(int index)
@@ -26,12 +28,45 @@ Scene {
         onBackClicked: screen.back()
     }
 
-    Panel {
+    Item {
+        id: hero
+
         parent: screen.safe
         x: 40
-        y: 112
-        width: parent.width - 80
-        height: parent.height - y - 28
+        y: list.y
+        width: screen.picture ? 300 : 0
+        height: Math.max(list.height, 320)
+        visible: screen.picture !== ""
+
+        Picture {
+            anchors.centerIn: parent
+            width: 420
+            height: 420
+            name: "kit/halo"
+        }
+
+        Picture {
+            anchors.centerIn: parent
+            width: 300
+            height: 291
+            name: screen.picture
+            rotation: -6
+        }
+    }
+
+    Panel {
+        id: list
+
+        // A short list takes a short panel in the middle of the room below the header, so that no empty half is
+        // left below its rows.
+        readonly property real rows: Math.max(table.count, 3) * (table.rowHeight + table.view.spacing)
+        readonly property real room: parent.height - 112 - 28
+
+        parent: screen.safe
+        x: hero.x + hero.width + (hero.visible ? Theme.edgeGap : 0)
+        y: 112 + (room - height) / 2
+        width: parent.width - x - 40
+        height: Math.min(room, table.y + table.titleHeight + rows + Theme.gap)
 
         Tabs {
             objectName: "seatTabs"
@@ -53,6 +88,8 @@ Scene {
             height: parent.height - y - Theme.gap
             emptyText: "No tables are open just now"
 
+            readonly property int rowHeight: 84
+
             delegate: DataRow {
                 id: row
 
@@ -60,7 +97,7 @@ Scene {
                 required property var model
 
                 objectName: "tableRow" + index
-                height: 84
+                height: table.rowHeight
                 cells: screen.columns.map((column, at) => at === screen.columns.length - 1 ? "" : column.role === "#" ? String(row.index + 1) : (column.prefix || "") + String(row.model[column.role] ?? ""))
                 inks: ({
                         1: Theme.gold

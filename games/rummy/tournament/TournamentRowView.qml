@@ -89,7 +89,8 @@ Rectangle {
         anchors.right: info.left
         anchors.rightMargin: 24
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 8
+        // A six-figure prize shrinks to its column, and the gap keeps it off the players' count.
+        spacing: Theme.gap
 
         Repeater {
             model: [

@@ -81,6 +81,8 @@ Tappable {
                 height: 28
 
                 Caption {
+                    id: caption
+
                     anchors.verticalCenter: parent.verticalCenter
                     text: parent.modelData.caption
                     color: Theme.muted
@@ -90,7 +92,8 @@ Tappable {
                     objectName: area.objectName + parent.modelData.name
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 52
+                    // A large total shrinks rather than run into its caption.
+                    width: parent.width - caption.implicitWidth - Theme.tightGap
                     horizontalAlignment: Text.AlignRight
                     text: parent.modelData.value
                     color: parent.modelData.ink
