@@ -3,6 +3,7 @@
 #include "core/APIManager.h"
 #include "core/AudioManager.h"
 #include "core/CommonUtil.h"
+#include "core/ImageUtil.h"
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Tween.h"
@@ -54,11 +55,17 @@ void Roulette2DManager::Start() {
     chipsEnabled = true;
     UserNameText = Configuration::GetName();
     UserWalletText = FormatNumber(Configuration::GetWallet());
+    if (const QString picture = Configuration::GetProfilePic(); !picture.isEmpty())
+        start(loadPicture(picture));
     Manager =
         Sockets::Instance->open(Configuration::deployment().BaseSocketUrl, RouletteConfig::CustomNamespace);
     Manager->onDisconnect([this] { Manager->close(); });
     Manager->on("roulette_timer", [this](const QString& seconds) { onTimer(seconds); });
     Manager->on("roulette_status", [this](const QString& snapshot) { onStatus(snapshot); });
+}
+
+Task<> Roulette2DManager::loadPicture(QString fileName) {
+    UserProfilePic = QVariant::fromValue(co_await ImageUtil::Instance->portrait(fileName));
 }
 
 void Roulette2DManager::SelectCoin(int value) {

@@ -17,6 +17,8 @@ class Roulette2DManager : public Behaviour {
     SHOWN(bool, stop)
     SHOWN(QString, UserWalletText)
     SHOWN(QString, UserNameText)
+    /// The player's picture for their plate, once loaded.
+    SHOWN(QVariant, UserProfilePic)
     /// The selected chip's value.
     SHOWN(int, bet_amount)
     SHOWN(bool, chipsEnabled)
@@ -66,6 +68,7 @@ private:
     void leave(const QString& scene);
     void onTimer(const QString& seconds);
     void onStatus(const QString& snapshot);
+    Task<> loadPicture(QString fileName);
     Task<> banner(QString text, bool opensChips);
     Task<> placeBet(QString bet, int stake, QString round);
     Task<> winner(RouletteGameData round);

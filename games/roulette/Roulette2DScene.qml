@@ -190,6 +190,7 @@ Scene {
             width: 300
             name: manager.UserNameText
             amount: manager.UserWalletText
+            image: manager.UserProfilePic
         }
 
         ChipRack {
