@@ -14,6 +14,8 @@ Well {
     Accessible.name: "Last crash points"
 
     Row {
+        id: row
+
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 9
@@ -45,5 +47,12 @@ Well {
                 }
             }
         }
+    }
+
+    Caption {
+        anchors.centerIn: parent
+        // The server may send empty places; a row of none but those is empty too.
+        visible: row.implicitWidth === 0
+        text: "No flights yet"
     }
 }
