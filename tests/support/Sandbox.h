@@ -89,7 +89,7 @@ public:
     QList<Call> calls(const QString& path = "*");
 
     void push(const QString& nsp, const QString& event, const QJsonValue& argument);
-    /// Cuts the links without a word, as a lost network does.
+    /// Cuts the links without a word, as a lost network does; "*" cuts those of every namespace.
     void dropSockets(const QString& nsp);
     /// Disconnects the clients in good order, after which they do not come back.
     void dismissSockets(const QString& nsp);
