@@ -59,7 +59,7 @@ export function addCommands(sandbox, web) {
       rooms(namespace).forEach(({ sockets }) =>
         sockets.forEach((socket) => socket.conn.transport.socket.terminate()),
       ),
-    dismissSockets: ({ namespace }) => room(namespace).io.disconnectSockets(),
+    dismissSockets: ({ namespace }) => rooms(namespace).forEach(({ io }) => io.disconnectSockets()),
     sockets: ({ namespace }) =>
       room(namespace).sockets.map(({ id, handshake }) => ({ id, auth: handshake.auth })),
     socketIds: () => [...namespaces.values()].flatMap(({ sockets }) => sockets.map(({ id }) => id)),

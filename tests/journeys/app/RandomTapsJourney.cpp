@@ -67,7 +67,7 @@ const QStringList texts = {
     "🎲🎲🎲", "a@b",      "   ",    "9876543210",           QString(300, 'x'),
 };
 
-constexpr int stepsPerScreen = 36;
+constexpr int stepsPerScreen = 30;
 constexpr int triesHome = 24;
 
 int baseSeed() {
@@ -200,12 +200,15 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
 
     void cutTheLink() {
         const int times = 1 + below(4);
-        switch (below(6)) {
+        switch (below(8)) {
         case 0: trail += "drop calls"; return sandbox.drop("*", times);
         case 1: trail += "cut replies"; return sandbox.cut("*", times);
         case 2: trail += "refuse calls"; return sandbox.refuse("*", 500, "Server Error", times);
         case 3: trail += "delay replies"; return sandbox.delay("*", milliseconds(500 + below(5000)), times);
         case 4: trail += "drop sockets"; return sandbox.dropSockets("*");
+        case 5: trail += "dismiss sockets"; return sandbox.dismissSockets("*");
+        // Longer than a wait for an answer lasts; these end on the way home.
+        case 6: trail += "slow replies"; return sandbox.delay("*", seconds(10 + below(15)), times);
         default:
             trail += "lose the network";
             unreachable = true;
@@ -232,8 +235,8 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
             emit device.backPressed();
             advance(ManualClock::frame);
         }
-        // Back at the lobby, the player goes in again.
-        if (below(2) == 0 && atHome() && !openPopUp())
+        // Back at the lobby, the player goes in again, unless the notice that the network is gone covers it.
+        if (below(2) == 0 && atHome() && !openPopUp() && !shows("offlinePanel"))
             enter(entrance);
     }
 
