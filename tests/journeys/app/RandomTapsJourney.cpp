@@ -104,8 +104,7 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
         if (ledgerFigures.contains(amount))
             return true;
         for (const QJsonValue entry : sandbox.statement(player)) {
-            bool ok = false;
-            ledgerFigures.insert(paise(entry[u"current_wallet"].toString(), &ok));
+            ledgerFigures.insert(paise(entry[u"current_wallet"].toString(), nullptr));
         }
         return ledgerFigures.contains(amount);
     }
@@ -200,15 +199,25 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
 
     void cutTheLink() {
         const int times = 1 + below(4);
+        // A client sends at most six requests to one server at once, and a seventh waits unsent, where the
+        // traffic's watch cannot tell it from a lost one; so fewer than six replies are late at a time, and a
+        // new delay replaces the faults still to come.
+        const int room = 5 - int(sandbox.waiting().size());
+        const auto delay = [&](milliseconds duration) {
+            if (room > 0) {
+                sandbox.mend();
+                sandbox.delay("*", duration, std::min(times, room));
+            }
+        };
         switch (below(8)) {
         case 0: trail += "drop calls"; return sandbox.drop("*", times);
         case 1: trail += "cut replies"; return sandbox.cut("*", times);
         case 2: trail += "refuse calls"; return sandbox.refuse("*", 500, "Server Error", times);
-        case 3: trail += "delay replies"; return sandbox.delay("*", milliseconds(500 + below(5000)), times);
+        case 3: trail += "delay replies"; return delay(milliseconds(500 + below(5000)));
         case 4: trail += "drop sockets"; return sandbox.dropSockets("*");
         case 5: trail += "dismiss sockets"; return sandbox.dismissSockets("*");
         // Longer than a wait for an answer lasts; these end on the way home.
-        case 6: trail += "slow replies"; return sandbox.delay("*", seconds(10 + below(15)), times);
+        case 6: trail += "slow replies"; return delay(seconds(10 + below(15)));
         default:
             trail += "lose the network";
             unreachable = true;
@@ -307,6 +316,8 @@ TEST_P(RandomTaps, LeaveTheAppWhole) {
     const int seed =
         baseSeed() * 1000 + int(std::ranges::find(entrances, GetParam()) - std::begin(entrances));
     draw.seed(seed);
+    // The same seed draws the same steps; the network clock runs on wall time, so a socket's back-off may
+    // still fall between other steps, and the trail below tells what was done.
     SCOPED_TRACE(QString("seed %1: replay with PARLOUR_SEED=%2 and the filter RandomTaps*%3")
                      .arg(seed)
                      .arg(baseSeed())
