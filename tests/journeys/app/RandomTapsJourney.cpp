@@ -235,18 +235,36 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
         advance(ManualClock::frame);
     }
 
+    /// Leaves the screen by its way out or the back key, or leaves the app, which then starts again on what
+    /// it stored, as a phone does with an app that it put away.
     void leave(const QString& entrance) {
-        if (QQuickItem* exit = firstExit()) {
+        if (below(4) == 0) {
+            startAgain();
+        } else if (QQuickItem* exit = firstExit()) {
             trail += "leave by " + nameOf(exit);
             tapAt(centreOf(exit));
         } else {
-            trail += "back key";
-            emit device.backPressed();
-            advance(ManualClock::frame);
+            pressBack("back key");
         }
         // Back at the lobby, the player goes in again, unless the notice that the network is gone covers it.
         if (below(2) == 0 && atHome() && !openPopUp() && !shows("offlinePanel"))
             enter(entrance);
+    }
+
+    /// In the lobby, the back key closes the app.
+    void pressBack(const QString& step) {
+        trail += step;
+        emit device.backPressed();
+        advance(ManualClock::frame);
+        if (std::exchange(device.hasQuit, false))
+            startAgain();
+    }
+
+    void startAgain() {
+        trail += "start the app again";
+        launch();
+        waitFor("the lobby after a new start", [&] { return atHome(); });
+        expectWalletFromServer("after a new start");
     }
 
     QQuickItem* firstExit() {
@@ -295,14 +313,12 @@ struct RandomTaps : Journey, testing::WithParamInterface<const char*> {
             if (atHome() && !openPopUp())
                 return;
             if (atHome()) {
-                trail += "close " + openPopUp()->objectName();
-                emit device.backPressed();
+                pressBack("close " + openPopUp()->objectName());
             } else if (QQuickItem* exit = firstExit(); exit && attempt % 3 != 2) {
                 trail += "home by " + nameOf(exit);
                 tapAt(centreOf(exit));
             } else {
-                trail += "home by the back key";
-                emit device.backPressed();
+                pressBack("home by the back key");
             }
             advance(1s);
         }
