@@ -23,6 +23,7 @@ export function addCommands(sandbox, web) {
   const { accounts, ledger, clock, outcomes, histories, namespaces } = sandbox;
   const player = (id) => accounts.find({ id }) ?? fail(`There is no player ${id}`);
   const room = (name) => namespaces.get(name) ?? fail(`There is no namespace ${name}`);
+  const rooms = (name) => (name === '*' ? [...namespaces.values()] : [room(name)]);
 
   const commands = {
     step: ({ ms }) => clock.step(ms),
@@ -55,8 +56,10 @@ export function addCommands(sandbox, web) {
     sendFrame: ({ namespace, frame }) =>
       room(namespace).sockets.forEach((socket) => socket.conn.write(frame)),
     dropSockets: ({ namespace }) =>
-      room(namespace).sockets.forEach((socket) => socket.conn.transport.socket.terminate()),
-    dismissSockets: ({ namespace }) => room(namespace).io.disconnectSockets(),
+      rooms(namespace).forEach(({ sockets }) =>
+        sockets.forEach((socket) => socket.conn.transport.socket.terminate()),
+      ),
+    dismissSockets: ({ namespace }) => rooms(namespace).forEach(({ io }) => io.disconnectSockets()),
     sockets: ({ namespace }) =>
       room(namespace).sockets.map(({ id, handshake }) => ({ id, auth: handshake.auth })),
     socketIds: () => [...namespaces.values()].flatMap(({ sockets }) => sockets.map(({ id }) => id)),

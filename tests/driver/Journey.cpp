@@ -183,6 +183,12 @@ void Journey::tapAt(QPointF point) {
 
 void Journey::type(const QString& name, const QString& text) {
     tap(name);
+    type(nullptr, text);
+}
+
+void Journey::type(QQuickItem* field, const QString& text) {
+    if (field)
+        tap(field);
     QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window(), Qt::Key_Backspace);
     for (const QChar letter : text) {
@@ -272,6 +278,20 @@ QList<QQuickItem*> Journey::findAll(const QString& name) {
             labelled += item;
     }
     return named.isEmpty() ? labelled : named;
+}
+
+QList<QQuickItem*> Journey::controls() {
+    const QRectF inside({}, window().size());
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : visibleItems(window().contentItem())) {
+        if (item->isEnabled() && !nameOf(item).isEmpty() && inside.contains(centreOf(item)))
+            found += item;
+    }
+    return found;
+}
+
+QString Journey::nameOf(const QQuickItem* item) {
+    return item->objectName().isEmpty() ? accessibleName(item) : item->objectName();
 }
 
 QQuickItem* Journey::find(const QString& name) {

@@ -57,6 +57,7 @@ protected:
     QString pictureFile(const QString& name, QColor colour = Qt::darkCyan);
     /// Taps the field and replaces its text.
     void type(const QString& name, const QString& text);
+    void type(QQuickItem* field, const QString& text);
     void press(Qt::Key key);
     /// Between points of the window. `beforeRelease` runs with the finger still down.
     void drag(QPointF from, QPointF to, const std::function<void()>& beforeRelease = {});
@@ -78,6 +79,11 @@ protected:
 
     QQuickItem* find(const QString& name);
     QList<QQuickItem*> findAll(const QString& name);
+    /// Every visible, enabled item that has an `objectName` or an `Accessible.name` and whose middle lies in
+    /// the window, in the order of the scene's tree.
+    QList<QQuickItem*> controls();
+    /// The name that `find` knows an item by.
+    static QString nameOf(const QQuickItem* item);
     bool shows(const QString& name) { return find(name) != nullptr; }
     /// Whether some visible text contains this one.
     bool sees(const QString& text);

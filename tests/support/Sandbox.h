@@ -89,9 +89,10 @@ public:
     QList<Call> calls(const QString& path = "*");
 
     void push(const QString& nsp, const QString& event, const QJsonValue& argument);
-    /// Cuts the links without a word, as a lost network does.
+    /// Cuts the links without a word, as a lost network does; "*" cuts those of every namespace.
     void dropSockets(const QString& nsp);
-    /// Disconnects the clients in good order, after which they do not come back.
+    /// Disconnects the clients in good order, after which they do not come back; "*" those of every
+    /// namespace.
     void dismissSockets(const QString& nsp);
     int openSockets(const QString& nsp);
     /// What clients sent: every event, or those of one name.

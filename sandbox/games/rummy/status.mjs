@@ -87,7 +87,7 @@ export function statusOf(table, { accounts, ledger, rules, groupsOf }) {
       : {},
     cut_point: 0,
     round: table.deals,
-    drop_card: state ? [{ card: upper(state.pile.at(-1)) }] : [],
+    drop_card: state?.pile.length ? [{ card: upper(state.pile.at(-1)) }] : [],
     joker: state ? upper(state.joker) : '',
     message: 'Success',
     code: 200,

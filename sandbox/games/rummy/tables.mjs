@@ -269,10 +269,14 @@ export function installRummy(sandbox, variant) {
       throw new Refusal(406, 'Please Wait For Your Chaal');
     const hand = state.hands.get(id);
     if (hand.length !== 13) throw new Refusal(406, 'You already have 14 cards');
+    // The open pile is empty from a pick until the next discard.
+    const empty = new Refusal(406, 'There is no card to pick');
+    if (fromPile && state.pile.length === 0) throw empty;
     if (fromPile && isJoker(state.pile.at(-1), state.joker))
       throw new Refusal(406, 'You cannot pick joker card');
     if (!fromPile && state.deck.length === 0)
       state.deck.push(...luck.shuffle(state.pile.splice(0, state.pile.length - 1)));
+    if (!fromPile && state.deck.length === 0) throw empty;
     const card = fromPile ? state.pile.pop() : state.deck.shift();
     hand.push(card);
     state.drawn.set(id, card);

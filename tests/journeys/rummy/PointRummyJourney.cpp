@@ -204,6 +204,22 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
     EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
 }
 
+TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
+    script("rummy", scattered, {}, {}, "rs3", "bl9");
+    sitDown();
+    waitForTurn();
+    sandbox.forget();
+    tap("pile");
+    waitFor("the picked card", [&] { return handCount() == 14; });
+    EXPECT_TRUE(handCodes().contains("bl9"));
+    // The pick makes the server ask every seat to read the table's status, which has no open card now.
+    waitFor("the status after the pick", [&] { return !sandbox.calls("api/rummy/status").isEmpty(); });
+    advance(0.6s);
+    tap(card("rp2"));
+    tap("discardButton");
+    waitFor("the discard on the pile", [&] { return table()->pileCard.value() == "rp2"; });
+}
+
 TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {
     sitDown("seatTabs1");
     EXPECT_EQ(sent("/rummy", "get-table").first().args[0].toObject()["no_of_players"].toString(), "6");
