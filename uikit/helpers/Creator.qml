@@ -9,7 +9,7 @@ QtObject {
     }
 
     function createSpriteAtPosition(parent: Item, name: string, position: point, sortingOrder: int): Item {
-        const picture = instantiatePrefabAtPosition(sprite, parent, position, sortingOrder, 0) as Picture;
+        const picture = instantiatePrefabAtPosition(sprite, parent, position, sortingOrder, 0);
         picture.name = name;
         return picture;
     }
