@@ -87,11 +87,17 @@ int liveRun(const QStringList& arguments) {
     }
 
     const QString key = arguments.value(1);
+    // Of the longest frame, the part that makes the scene's items; the rest is its first drawing.
+    QElapsedTimer making;
+    double made = 0;
+    QObject::connect(Scenes::Instance, &Scenes::leaving, [&] { making.start(); });
+    QObject::connect(Scenes::Instance, &Scenes::opened, [&] { made = double(making.nsecsElapsed()) / 1e6; });
     Probe::BusyMeter busy;
     SceneLoader::Instance->LoadDynamicScene(key);
     waitUntil([&] { return sceneShown(key); });
     Probe::wait(1s);
     Probe::report("buildFrame", busy.longest);
+    Probe::report("making", made);
     Probe::wait(3s);
     Probe::report("rss", Probe::residentMegabytes());
     return 0;

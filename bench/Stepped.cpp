@@ -44,15 +44,15 @@ void coins(SteppedApp& app) {
     app.open("AndarBahar.trelo");
     app.advance(2s);
     CoinLayer* layer = findObject<CoinLayer>(app.window().contentItem());
-    // 300 coins thrown over a second, each flying for five, so that all are in the air while frames are
+    // 300 coins thrown over a second, each flying for ten, so that all are in the air while frames are
     // timed.
     for (int coin = 0; coin < 300; ++coin) {
-        layer->throwCoin(100, {Place::Own}, {Place::Area, coin % 2}, 5s);
+        layer->throwCoin(100, {Place::Own}, {Place::Area, coin % 2}, 10s);
         if (coin % 6 == 5)
             app.draw();
     }
     QList<double> own, total;
-    for (int frame = 0; frame < 150; ++frame) {
+    for (int frame = 0; frame < 400; ++frame) {
         const DrawnScreen::Frame drawn = app.draw();
         own += drawn.own;
         total += drawn.total;

@@ -147,7 +147,7 @@ int bench() {
     report.add("resident memory in the lobby", mb(rssFloor), mb(rssFloor + 60), mb(lobby.at("rss")),
                lobby.at("rss") <= rssFloor + 60);
 
-    double heaviest = 0, longestBuild = 0;
+    double heaviest = 0, longestBuild = 0, making = 0;
     QString heaviestTable, slowestScene;
     for (const QString& key : {"Roulette.trelo", "Slot.trelo", "Aviator.trelo", "AndarBahar.trelo",
                                "TeenPatti_GamePlay.trelo", "ColourWheel.trelo", "AnimalRoulette.trelo"}) {
@@ -159,13 +159,14 @@ int bench() {
         }
         if (table.at("buildFrame") > longestBuild) {
             longestBuild = table.at("buildFrame");
+            making = table.at("making");
             slowestScene = key.section('.', 0, 0);
         }
     }
     report.add("resident memory at the heaviest table (" + heaviestTable + ")", mb(rssFloor),
                mb(rssFloor + 100), mb(heaviest), heaviest <= rssFloor + 100);
-    report.add("longest frame while a scene is built (" + slowestScene + ")", "", ms(100), ms(longestBuild),
-               longestBuild <= 100);
+    report.add("longest frame while a scene is built (" + slowestScene + "; " + ms(making) + " making items)",
+               "", ms(100), ms(longestBuild), longestBuild <= 100);
     report.add("frames drawn by a still screen in 3 s (the lobby)", QString::number(floorStill), "0",
                QString::number(lobby.at("stillFrames")), lobby.at("stillFrames") == 0);
 
