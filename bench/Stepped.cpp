@@ -144,12 +144,15 @@ void soak(SteppedApp& app, int warmUp, int visits) {
 int steppedRun(const QStringList& arguments) {
     SteppedApp app;
     app.launch();
-    if (arguments.value(0) == "frames") {
+    // "frames" is all three parts, which may also run on their own.
+    const QString part = arguments.value(0);
+    if (part == "frames" || part == "history")
         historyRows(app);
+    if (part == "frames" || part == "coins")
         coins(app);
+    if (part == "frames" || part == "scenes")
         scenes(app);
-    } else if (arguments.value(0) == "soak") {
+    if (part == "soak")
         soak(app, arguments.value(1).toInt(), arguments.value(2).toInt());
-    }
     return 0;
 }
