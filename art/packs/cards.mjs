@@ -79,7 +79,15 @@ export default {
       }),
       circle(0, 0, 44, { stroke: colours.track, strokeWidth: 9 }),
     ]),
-    'room-table': picture(1456, 512, table(roundedOutline(1456, 512, 156), { cloth: true }), { margin: 80 }),
-    'oval-table': picture(1512, 632, table(ovalOutline(1512, 632), { cloth: true }), { margin: 80 }),
+    // At half the resolution: the felt's noise at full size made each a 4 MB picture, slow to decode and
+    // 17 MB in memory, while a room stretches it anyway.
+    'room-table': picture(1456, 512, table(roundedOutline(1456, 512, 156), { cloth: true }), {
+      margin: 80,
+      soft: true,
+    }),
+    'oval-table': picture(1512, 632, table(ovalOutline(1512, 632), { cloth: true }), {
+      margin: 80,
+      soft: true,
+    }),
   },
 };

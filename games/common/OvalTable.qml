@@ -10,8 +10,9 @@ Item {
 
     Picture {
         anchors.centerIn: parent
-        width: implicitWidth * parent.width / 1512
-        height: implicitHeight * parent.height / 632
+        // The picture's own size, with its margin of 80 for the shadow; it is drawn at half resolution.
+        width: 1672 * parent.width / 1512
+        height: 792 * parent.height / 632
         name: "cards/oval-table"
         fillMode: Image.Stretch
     }

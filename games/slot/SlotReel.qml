@@ -37,8 +37,10 @@ Item {
                 id: tile
 
                 required property int index
+                // A tile's own place on the reel never changes, so it is asked once, not on every frame.
+                readonly property real home: view.reel.tileAngle(index)
                 readonly property real turned: {
-                    const angle = (view.reel.tileAngle(index) + view.reel.angle) % 360;
+                    const angle = (home + view.reel.angle) % 360;
                     return angle >= 180 ? angle - 360 : angle < -180 ? angle + 360 : angle;
                 }
                 readonly property real cosine: Math.cos(turned * Math.PI / 180)

@@ -123,7 +123,8 @@ Scene {
                 model: scene.machine.slotGroupsBeh
 
                 SlotReel {
-                    required property var modelData
+                    // Typed, since compiled ahead of time a `var` holding the reel cannot be assigned to `reel`.
+                    required property SlotGroupBehavior modelData
                     required property int index
 
                     objectName: "reel" + index

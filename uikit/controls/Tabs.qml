@@ -24,10 +24,13 @@ Well {
         strip.contentX = Math.max(0, Math.min(x, row.width - width));
     }
 
+    // Compiled ahead of time, a test of the item that itemAt() gives crashes when there is none, so the
+    // index is checked instead.
     function reveal() {
+        if (currentIndex < 0 || currentIndex >= repeater.count)
+            return;
         const tab = repeater.itemAt(currentIndex);
-        if (tab)
-            scrollTo(tab.x + (tab.width - width) / 2);
+        scrollTo(tab.x + (tab.width - width) / 2);
     }
 
     implicitWidth: naturalWidth

@@ -67,11 +67,17 @@ Item {
             property real settling: 1
             readonly property point start: coinTable.placeOf(fromKind, fromIndex, fromX, fromY)
             readonly property point end: coinTable.placeOf(toKind, toIndex, toX, toY)
+            // The bindings that follow every frame of a flight read plain numbers, which are much cheaper
+            // than the members of a point.
+            readonly property real startX: start.x
+            readonly property real startY: start.y
+            readonly property real endX: end.x
+            readonly property real endY: end.y
             readonly property real size: coinTable.restingSize / coinTable.coins.restingScale * (fromScale + (toScale - fromScale) * settling)
 
             visible: live
-            x: start.x + (end.x - start.x) * progress - size / 2
-            y: start.y + (end.y - start.y) * progress - size / 2
+            x: startX + (endX - startX) * progress - size / 2
+            y: startY + (endY - startY) * progress - size / 2
             width: size
             height: size
             onSerialChanged: throwing.restart()
