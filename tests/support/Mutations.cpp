@@ -153,7 +153,7 @@ QJsonValue Mutator::enlarged(const QJsonValue& value) {
     return huge[below(std::size(huge))];
 }
 
-MutatingRelay::MutatingRelay(Traffic& traffic, quint32 seed) : traffic_(traffic), mutator_(seed) {
+MutatingRelay::MutatingRelay(Traffic& traffic, quint32 seed) : traffic_(traffic), seed_(seed) {
     traffic_.relay = this;
 }
 
@@ -162,7 +162,10 @@ MutatingRelay::~MutatingRelay() {
 }
 
 MutatingRelay::Fate MutatingRelay::decide(const QString& what, QString& text, bool mayRepeat) {
-    if (!active || mutator_.below(100) >= percent)
+    if (!active)
+        return Fate::Pass;
+    mutator_ = Mutator(qHash(what, seed_) ^ (++counts_[what] * 2654435761U));
+    if (mutator_.below(100) >= percent)
         return Fate::Pass;
     ++spoiled_;
     const int roll = mutator_.below(mayRepeat ? 10 : 9);

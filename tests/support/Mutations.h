@@ -71,7 +71,11 @@ private:
     void note(const QString& what);
 
     Traffic& traffic_;
-    Mutator mutator_;
+    quint32 seed_;
+    /// How many messages each path or event has brought, so that the n-th of each meets the same fate
+    /// however the links interleave.
+    QHash<QString, quint32> counts_;
+    Mutator mutator_{0};
     std::set<double> figures_;
     std::deque<std::function<void()>> held_;
     std::deque<QString> done_;
