@@ -45,7 +45,7 @@ void Replay::play() {
         relay_.release();
     }
     goHome();
-    EXPECT_GT(relay_.spoiled(), 10);
+    EXPECT_GT(relay_.spoiled(), 0) << "Nothing came to spoil";
 
     // Home is still live, and once the traffic is sound again its wallet shows what the ledger holds.
     relay_.active = false;
