@@ -28,7 +28,9 @@ Task<> Profile::UpdateData(QString id, QString token) {
         after(1.5s, [this] { LogOutIfAlradyLoginOther(); });
     if (LogInOutput.code != Success)
         co_return LoaderUtil::Instance->ShowToast(LogInOutput.message);
-    if (LogInOutput.user_data.isEmpty() || !LogInOutput.setting) {
+    // Storing a player without an id or token would lose the login that every later request carries.
+    if (LogInOutput.user_data.isEmpty() || !LogInOutput.setting ||
+        LogInOutput.user_data.first().id.isEmpty() || LogInOutput.user_data.first().token.isEmpty()) {
         Log::error("The profile's reply lacks the player or the settings; nothing was stored.");
         co_return;
     }

@@ -177,6 +177,18 @@ TEST_F(Lobby, AProfileWithoutItsSettingsStoresNothing) {
     EXPECT_TRUE(http.sent("api/user/game_on_off").isEmpty());
 }
 
+TEST_F(Lobby, AProfileWithoutThePlayersIdKeepsTheStoredLogin) {
+    lobby.Start();
+    http.reply("api/User/profile", profileReply(200));
+    http.reply("api/User/profile",
+               R"({"code":200,"message":"Fine","user_data":[{"id":"","token":"t","name":"Changed"}],
+                                      "setting":{"share_text":"Hi"}})");
+    EXPECT_EQ(preferences.text("id"), "7");
+    EXPECT_EQ(preferences.text("token"), "secret-token");
+    EXPECT_EQ(preferences.text("name"), "Asha");
+    EXPECT_TRUE(log.has("nothing was stored"));
+}
+
 TEST_F(Lobby, ASecondDeviceShowsTheMessageAndWipesTheLoginLater) {
     lobby.Start();
     http.reply("api/User/profile", profileReply(200));

@@ -57,8 +57,8 @@ public:
 
 protected:
     /// Runs the handlers of an event, of "connect", "disconnect" or "connect_error". They may destroy
-    /// this socket.
-    void deliver(const QString& event, const QString& argument = {});
+    /// this socket. Virtual, so that a link under watch can see what arrives before its handlers do.
+    virtual void deliver(const QString& event, const QString& argument = {});
     void forgetHandlers() { handlers_ = std::make_shared<Handlers>(); }
 
 private:

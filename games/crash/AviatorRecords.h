@@ -27,7 +27,7 @@ struct BetResponse {
 
 /// The player's account row, of which the game reads only the balance.
 struct AviatorRedeemData {
-    float wallet = 0;
+    QString wallet; ///< As sent: a single-precision number would lose the cents of a large balance.
     RECORD(wallet)
 };
 

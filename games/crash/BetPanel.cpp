@@ -117,7 +117,7 @@ Task<> BetPanel::cancelBet(int id) {
     }
     manager_.updatedata();
     if (sent->data)
-        Configuration::storeWallet(floatText(sent->data->wallet));
+        Configuration::storeWallet(sent->data->wallet);
     else
         Log::error("The cancel reply has no account row");
     coins_text = floatText(parseNumber(Configuration::GetWallet()).value_or(0));

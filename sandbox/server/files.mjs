@@ -11,9 +11,15 @@ export function listFiles(folder) {
 const bytes = (name, body) => body && { status: 200, type: extname(name) || 'bin', body };
 
 function file(folder, encodedName) {
-  const path = join(folder, basename(decodeURIComponent(encodedName)));
-  // Read in one go: a call that is still open between two ticks counts as held back on purpose.
-  return statSync(path, { throwIfNoEntry: false })?.isFile() ? bytes(path, readFileSync(path)) : undefined;
+  let path;
+  try {
+    path = join(folder, basename(decodeURIComponent(encodedName)));
+    // Read in one go: a call that is still open between two ticks counts as held back on purpose.
+    if (!statSync(path, { throwIfNoEntry: false })?.isFile()) return undefined;
+  } catch {
+    return undefined; // A name that is no file's, such as a bad escape or one too long for the disk.
+  }
+  return bytes(path, readFileSync(path));
 }
 
 const page = (title, text) => () =>

@@ -20,7 +20,7 @@ void runPendingEvents(QEventLoop::ProcessEventsFlags flags = {}) {
 class Traffic::WatchedSocket final : public SocketIo {
 public:
     WatchedSocket(Traffic& traffic, const QString& address, const QString& name, SocketOptions options)
-        : SocketIo(address, name, std::move(options)), traffic_(traffic) {
+        : SocketIo(address, name, std::move(options)), traffic_(traffic), name_(name) {
         traffic_.openSockets_ += this;
         traffic_.stirred_ = true;
     }
@@ -40,7 +40,24 @@ public:
 
     void sendJson(const QString& event, const QByteArray& argument, Handler acknowledged) override {
         traffic_.stirred_ = true;
+        if (traffic_.relay && acknowledged) {
+            acknowledged = [this, event, handler = std::move(acknowledged)](const QString& text) {
+                if (traffic_.relay)
+                    traffic_.relay->event(name_, event, text, guarded(handler));
+                else
+                    handler(text);
+            };
+        }
         SocketIo::sendJson(event, argument, std::move(acknowledged));
+    }
+
+    void deliver(const QString& event, const QString& argument) override {
+        static const QStringList ownEvents{"connect", "disconnect", "connect_error"};
+        if (!traffic_.relay || ownEvents.contains(event))
+            return SocketIo::deliver(event, argument);
+        traffic_.relay->event(name_, event, argument, guarded([this, event](const QString& text) {
+                                  SocketIo::deliver(event, text);
+                              }));
     }
 
     /// A link keeps its order, so the fence's acknowledgement comes after everything sent before it.
@@ -54,18 +71,33 @@ public:
     bool awaitsFence() const { return isConnected() && fencedId_ == id(); }
 
 private:
+    /// The handler, for as long as this socket lives.
+    std::function<void(const QString&)> guarded(Handler handler) const {
+        return [alive = std::weak_ptr(alive_), handler = std::move(handler)](const QString& text) {
+            if (!alive.expired())
+                handler(text);
+        };
+    }
+
     Traffic& traffic_;
+    QString name_;
     QString fencedId_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>();
 };
 
 void Traffic::WatchedHttp::send(HttpRequest request, std::function<void(HttpResponse)> done) {
     auto& open = traffic.openRequests_;
     const auto entry = open.insert(open.end(), QUrl(request.url).path(QUrl::FullyEncoded));
     traffic.stirred_ = true;
-    traffic.realHttp_.send(std::move(request), [&open, entry, done = std::move(done)](HttpResponse response) {
-        open.erase(entry);
-        done(std::move(response));
-    });
+    traffic.realHttp_.send(std::move(request),
+                           [this, &open, entry, done = std::move(done)](HttpResponse response) {
+                               const QString path = *entry;
+                               open.erase(entry);
+                               if (traffic.relay)
+                                   traffic.relay->reply(path, std::move(response), done);
+                               else
+                                   done(std::move(response));
+                           });
 }
 
 std::unique_ptr<Socket> Traffic::WatchedSockets::open(const QString& address, const QString& name,
@@ -81,7 +113,8 @@ void Traffic::settle() {
         if (deadline.hasExpired())
             throw std::runtime_error("The client and the sandbox keep answering each other");
         const bool hadSent = std::exchange(stirred_, false);
-        waitUntil([this] { return onlyHeldRequestsOpen(); }, "the open requests");
+        waitUntil([this] { return onlyHeldRequestsOpen(); },
+                  "the open requests: " + QStringList(openRequests_.begin(), openRequests_.end()).join(", "));
         waitUntil([this] { return std::ranges::none_of(openSockets_, &SocketIo::isConnecting); },
                   "a connection");
         waitUntil([this] { return sandboxSawClosings(); }, "a socket's end");

@@ -10,7 +10,23 @@
 /// `Http::Instance` and `Sockets::Instance` are its own; it must outlive the sockets that it opens.
 class Traffic {
 public:
+    /// Stands between the sandbox and the app: sees each reply, event and acknowledgement as it arrives
+    /// and hands on what the app is to get, at once, later, more than once or not at all.
+    class Relay {
+    public:
+        virtual ~Relay() = default;
+        /// `deliver` must be called once at most.
+        virtual void reply(const QString& path, HttpResponse response,
+                           std::function<void(HttpResponse)> deliver) = 0;
+        /// An event's argument, or an acknowledgement's. `deliver` does nothing once the socket has gone.
+        virtual void event(const QString& nsp, const QString& event, const QString& argument,
+                           std::function<void(const QString&)> deliver) = 0;
+    };
+
     explicit Traffic(Sandbox& sandbox) : sandbox_(sandbox) {}
+
+    /// When none is set, all goes straight through. It must outlive the sockets opened meanwhile.
+    Relay* relay = nullptr;
 
     /// Runs the event loop until every request is answered (but those that the sandbox holds back), no
     /// socket is connecting and every event sent either way has been handled, along with all that this

@@ -168,7 +168,8 @@ Scene {
                 required property bool dealt
                 required property bool bot
 
-                readonly property point place: scene.places[Math.min(index, scene.places.length - 1)]
+                // A seat on its way out has the index -1.
+                readonly property point place: scene.places[Math.max(0, Math.min(index, scene.places.length - 1))]
 
                 x: place.x
                 y: place.y

@@ -69,8 +69,15 @@ QList<PeriodRoundRow> ColourHistories::gameRows(const CPGameHistoryWinningData& 
 
 QList<PeriodFiveRow> ColourHistories::fiveRows(const CPGameHistoryWinningData& reply) {
     QList<PeriodFiveRow> rows;
-    for (const CPGameHistoryWinningEntry& round : reply.last_winning.mid(0, shownFive))
-        rows += {round.winning, fiveKind(round.winning)};
+    for (const CPGameHistoryWinningEntry& round : reply.last_winning) {
+        if (rows.size() == shownFive)
+            break;
+        // Each bead is the picture of its number, so a round without a drawn number has none.
+        if (const int drawn = ColourRules::number(round.winning); drawn >= 0)
+            rows += {QString::number(drawn), fiveKind(round.winning)};
+        else
+            Log::error("Skipped a last result that is no drawn number: " + round.winning);
+    }
     return rows;
 }
 

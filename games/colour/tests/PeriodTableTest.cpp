@@ -68,6 +68,7 @@ TEST(ColourHistories, RowsShowTheBetsAndRoundsAsThePlayerKnowsThem) {
     EXPECT_EQ(five[1].kind, "green-violet");
     EXPECT_EQ(five[2].kind, "red");
     EXPECT_EQ(five[3].kind, "green");
+    EXPECT_EQ(five[4].number, "7"); // "x" is no drawn number and has no bead.
 
     const auto details = ColourHistories::detailRows(
         {.id = "9", .winning = "4", .bet = "11", .amount = "10.00", .winning_amount = "0.00"}, "41");

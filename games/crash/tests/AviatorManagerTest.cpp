@@ -160,6 +160,14 @@ TEST_F(Aviator, ACancelStandsUntilTheServerTakesTheBetBack) {
     EXPECT_EQ(first.coins_text, "1000");
 }
 
+TEST_F(Aviator, ACancelStoresTheServersBalanceToTheCent) {
+    countdown();
+    place(first, 3);
+    first.cancelbetbutton();
+    http.reply(cancelBet, R"({"message":"Success","data":{"wallet":"1234567.89"},"code":200})");
+    EXPECT_EQ(preferences.text("wallet"), "1234567.89");
+}
+
 TEST_F(Aviator, ACrashLosesOnlyTheBetThatRode) {
     countdown("7");
     place(first, 3);
