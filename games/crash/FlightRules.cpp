@@ -60,7 +60,8 @@ std::optional<AviatorGameData> readFlight(const QString& text, QString& error) {
     const auto time = floatOf(object["time"]);
     const auto round = wholeOf(object["game_id"]);
     const auto sec = floatOf(object["sec"]);
-    if (!time || !round || !sec) {
+    // A float too large for its type reads as infinite, and a flight of no finite length never ends.
+    if (!time || !round || !sec || !std::isfinite(*time) || !std::isfinite(*sec)) {
         error = "A member of the flight record is no number: " + text;
         return std::nullopt;
     }

@@ -16,18 +16,22 @@ constexpr Seconds countdownStep = 0.99s;
 constexpr double reach = 0.8;
 constexpr int mostMarks = 5;
 
-/// The smallest of the steps that leaves at most `mostMarks` marks after the origin.
+/// The smallest of the steps that leaves at most `mostMarks` marks after the origin. Past the table the
+/// largest step grows by tens, so that even a span far beyond any real flight gets a few marks.
 template <class T, size_t N>
-T stepFor(double span, const std::array<T, N>& steps) {
+double stepFor(double span, const std::array<T, N>& steps) {
     for (const T step : steps) {
         if (span / step <= mostMarks)
             return step;
     }
-    return steps.back();
+    double step = steps.back();
+    while (span / step > mostMarks)
+        step *= 10;
+    return step;
 }
 
 QString multiplierMark(double value) {
-    return (value < 10 ? fixedText(value, 1) : QString::number(std::lround(value))) + 'x';
+    return (value < 10 ? fixedText(value, 1) : QString::number(value, 'f', 0)) + 'x';
 }
 
 } // namespace
@@ -60,17 +64,23 @@ void YAxisMovement::follow(double seconds, float multiplier) {
 }
 
 void YAxisMovement::showScale(double seconds, double multiplier) {
+    if (!std::isfinite(seconds) || !std::isfinite(multiplier)) {
+        Log::warning("The flight's scale skipped a point that is no number");
+        return;
+    }
     timeSpan = std::max(10.0, seconds / reach);
     // The rocket keeps below the diagonal, which leaves the top left to the big multiplier.
     const double across = std::clamp(0.8 * seconds / timeSpan, 0.05, reach);
     multiplierSpan = std::max(2.0, 1 + (multiplier - 1) / across);
 
     static constexpr std::array timeSteps{2, 5, 10, 20, 30, 60, 120, 300};
-    if (const int step = stepFor(timeSpan, timeSteps); step != timeStep_) {
+    if (const double step = stepFor(timeSpan, timeSteps); step != timeStep_) {
         timeStep_ = step;
         QVariantList marks;
-        for (int value = 0; value <= timeSpan + 5 * step; value += step)
-            marks += QVariantMap{{"text", QString::number(value) + 's'}, {"value", value}};
+        for (int index = 0; index * step <= timeSpan + 5 * step; ++index) {
+            const double value = index * step;
+            marks += QVariantMap{{"text", QString::number(value, 'f', 0) + 's'}, {"value", value}};
+        }
         timeMarks = marks;
     }
     static constexpr std::array multiplierSteps{0.2,  0.5,  1.0,   2.0,   5.0,  10.0,

@@ -46,7 +46,7 @@ private:
     void startFlight();
     Task<> reset();
     void showScale(double seconds, double multiplier);
-    int timeStep_ = 0;
+    double timeStep_ = 0;
     double multiplierStep_ = 0;
 
     AviatorManager& socket_;

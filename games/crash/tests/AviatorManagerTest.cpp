@@ -80,6 +80,17 @@ TEST_F(Aviator, TheCountdownShowsItsPictureAndSkipsTextsWithoutOne) {
     }
 }
 
+TEST_F(Aviator, AFlightFarBeyondAnyRealOneStillHasAFewMarksOnEachAxis) {
+    countdown();
+    flight(1e30, 3);
+    clock.advance(1.5s);
+    EXPECT_EQ(manager.y_axis_object.phase, Phase::Flying);
+    EXPECT_LE(manager.y_axis_object.multiplierMarks.value().size(), 12);
+    EXPECT_LE(manager.y_axis_object.timeMarks.value().size(), 12);
+    clock.advance(2s);
+    EXPECT_EQ(manager.y_axis_object.phase, Phase::Crashed);
+}
+
 TEST_F(Aviator, TheMultiplierClimbsToTheCrashOnTheLabelAndThePanels) {
     countdown();
     place(first, 3);

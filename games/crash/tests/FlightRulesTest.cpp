@@ -33,6 +33,9 @@ TEST(FlightRecord, TakesNumbersOrTextsAndRefusesTheRest) {
         {R"({"time":"soon","game_id":12,"sec":3})", std::nullopt},
         {R"({"time":2.5,"game_id":"twelve","sec":3})", std::nullopt},
         {R"(["time",2.5])", std::nullopt},
+        // Beyond the largest float: infinite, and a flight that never ends.
+        {R"({"time":1e39,"game_id":12,"sec":3})", std::nullopt},
+        {R"({"time":2.5,"game_id":12,"sec":"1e40"})", std::nullopt},
         {"Game", std::nullopt},
     };
     for (const Case& item : cases) {
