@@ -9,6 +9,13 @@ namespace {
 constexpr Seconds spoiledPlay = 40s;
 constexpr auto home = "HomePage.trelo";
 
+/// The lobby, under either of its keys: a table that finds the player gone from it sends them to the lobby
+/// as "OPTHomePage".
+bool atHome() {
+    const QString scene = Scenes::Instance->current();
+    return scene == home || scene == "OPTHomePage";
+}
+
 } // namespace
 
 std::string Replay::name(const testing::TestParamInfo<ReplayedGame>& info) {
@@ -112,11 +119,20 @@ QQuickItem* Replay::nextStepHome() {
 }
 
 void Replay::goHome() {
-    for (int attempt = 0; attempt < 8 && Scenes::Instance->current() != home; ++attempt) {
+    for (int attempt = 0; attempt < 8 && !atHome(); ++attempt) {
         if (QQuickItem* next = nextStepHome())
             tapAt(centreOf(next));
         advance(2s);
         relay_.release();
     }
-    waitForScene(home);
+    if (!atHome()) {
+        const QStringList done = relay_.done();
+        QStringList showing;
+        for (const QQuickItem* item : controls())
+            showing += nameOf(item);
+        ADD_FAILURE() << "Still in " << Scenes::Instance->current().toStdString() << ", showing "
+                      << showing.join(", ").toStdString() << "; the last spoilings: "
+                      << done.mid(std::max(0, int(done.size()) - 12)).join(" | ").toStdString();
+    }
+    waitFor("the lobby", atHome);
 }

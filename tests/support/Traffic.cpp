@@ -1,5 +1,6 @@
 #include "tests/support/Traffic.h"
 
+#include "engine/net/QtHttp.h"
 #include "engine/net/SocketIo.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,9 @@
 
 namespace {
 
-constexpr auto patience = 20s;
+/// Longer than the app's own time-out for a request, so that a request lost on the way (seen only on a
+/// loaded machine, never at the sandbox) ends as the app ends it rather than failing the journey.
+constexpr auto patience = std::chrono::duration_cast<std::chrono::milliseconds>(QtHttp::timeout + 10s);
 
 void runPendingEvents(QEventLoop::ProcessEventsFlags flags = {}) {
     QCoreApplication::processEvents(flags);
