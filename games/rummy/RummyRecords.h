@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Records.h"
 #include "engine/Record.h"
 
 // What every rummy table (point, pool, deal and later the tournament) sends and receives. Members are
@@ -111,18 +112,10 @@ struct DropCardResponse {
 };
 
 /// The reply of "drop-card".
-struct OnDropCardData {
-    QString message;
-    int code = 0;
-    RECORD(message, code)
-};
+using OnDropCardData = messageprint;
 
 /// The first reading of a status reply, for its code.
-struct MyJSONObject {
-    QString message;
-    int code = 0;
-    RECORD(message, code)
-};
+using MyJSONObject = messageprint;
 
 // The status
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Records.h"
 #include "engine/Record.h"
 
 // The replies of the card table lists.
@@ -35,11 +36,7 @@ struct TeenPattiRootObject {
     RECORD(message, table_id, table_data, code)
 };
 
-struct joinTPRootObject {
-    QString message;
-    int code = 0;
-    RECORD(message, code)
-};
+using joinTPRootObject = messageprint;
 
 struct PrivateTableData {
     QString id, table_id, user_id, seat_position, added_date, updated_date, isDeleted, name, mobile,

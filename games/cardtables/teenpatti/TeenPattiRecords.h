@@ -56,13 +56,7 @@ struct ApiResponse {
 };
 
 /// The reply of "start-game".
-struct TPGameResponse {
-    QString message;
-    int game_id = 0;
-    QString table_amount;
-    int code = 0;
-    RECORD(message, game_id, table_amount, code)
-};
+using TPGameResponse = GameResponse;
 
 /// A seat; a `user_id` of "0" is an empty one.
 using TPUserData = TPTableDataResponse;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Records.h"
 #include "engine/Record.h"
 #include "games/rummy/RummyRecords.h"
 
@@ -100,11 +101,7 @@ struct Tournament_Info {
     RECORD(message, tournament, code)
 };
 
-struct TournamentParticipateResponse {
-    QString message;
-    int code = 0;
-    RECORD(message, code)
-};
+using TournamentParticipateResponse = messageprint;
 
 struct Winner {
     int tournament_id = 0;
