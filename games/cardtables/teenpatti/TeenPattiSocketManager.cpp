@@ -108,13 +108,25 @@ void TeenPattiSocketManager::joined(const ApiResponse& reply) {
             CommonUtil::ShowToast(reply.message);
         return;
     }
-    TableID_ = reply.table_data.first().table_id;
+    const QString table = reply.table_data.first().table_id;
+    const bool sameTable = table == TableID_;
+    TableID_ = table;
     tableIdText = "Table ID: " + TableID_;
     // Back at a table whose game is under way, its end asks for the next one, as ever; only a table
     // that has no game yet (or lost its request for one with the link) asks again.
-    if (startinganim_ || ending_.running()) {
+    if (sameTable && (startinganim_ || ending_.running())) {
         Log::info("RES_Check + joined again during game " + gameID_);
         return;
+    }
+    if (!sameTable && (startinganim_ || ending_.running())) {
+        // Seated at another table while the link was down: the old one's game is no longer ours.
+        Log::info("RES_Check + joined table " + TableID_ + " in place of the last");
+        ending_.stop();
+        revealing_.stop();
+        clearGame();
+        canvas = false;
+        showpanel = false;
+        gameID_.clear();
     }
     starting_ = startDelay();
 }

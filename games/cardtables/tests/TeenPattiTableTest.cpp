@@ -231,6 +231,20 @@ TEST_F(TeenPattiTable, ALinkThatComesBackJoinsAgainAndRepeatsNothing) {
         EXPECT_TRUE(sockets.arguments(move).isEmpty()) << move;
 }
 
+TEST_F(TeenPattiTable, SeatedAtAnotherTableOnJoiningAgainItAsksForAGameThere) {
+    pushStatus(running());
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("get-table", R"({"code":200,"message":"Success","table_data":[{"table_id":"32"}]})");
+    EXPECT_EQ(table.tableIdText.value(), "Table ID: 32");
+    EXPECT_FALSE(table.seats[0].playing) << "the last table's game is gone";
+    clock.advance(7.1s);
+    ASSERT_EQ(sockets.arguments("start-game").size(), 1);
+    sockets.receive("start-game", R"({"code":409,"game_id":40,"message":"Game started"})");
+    EXPECT_EQ(http.sent("api/game/status").last().field("table_id"), "32");
+    EXPECT_EQ(http.sent("api/game/status").last().field("game_id"), "40");
+}
+
 TEST_F(TeenPattiTable, ALinkLostBeforeTheFirstGameAsksForItAgain) {
     clock.advance(3s);
     sockets.disconnect();
