@@ -81,7 +81,16 @@ void PokerGameSocketManager::joined(const PokerJoinTableResponse& reply) {
         Log::warning("RES_Check + table-users without a table: " + reply.message);
         return;
     }
-    TableID_ = reply.table_data.first().poker_table_id;
+    const QString table = reply.table_data.first().poker_table_id;
+    if (!TableID_.isEmpty() && table != TableID_) {
+        // Seated at another table while the link was down: the next status counts down to a hand there.
+        Log::info("RES_Check + joined table " + table + " in place of the last");
+        counting_.stop();
+        ending_.stop();
+        resetTable();
+        gameID_.clear();
+    }
+    TableID_ = table;
 }
 
 void PokerGameSocketManager::timerTick(const QString& text) {

@@ -177,3 +177,16 @@ TEST_F(PokerGame, AStartRequestLostWithTheLinkIsAskedForAgain) {
     clock.advance(7.1s);
     EXPECT_EQ(sockets.arguments("start-game").size(), 2);
 }
+
+TEST_F(PokerGame, SeatedAtAnotherTableOnJoiningAgainItCountsDownToAHandThere) {
+    startHand(running("7"));
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("table-users",
+                    R"({"code":200,"message":"Success","table_data":[{"poker_table_id":"6"}]})");
+    pushStatus(running("8"));
+    EXPECT_TRUE(table.mycards.value().isEmpty()) << "the last table's hand is gone";
+    clock.advance(7.1s);
+    ASSERT_EQ(sockets.arguments("start-game").size(), 2);
+    EXPECT_EQ(json::parse(sockets.arguments("start-game").last())["table_id"], "6");
+}
