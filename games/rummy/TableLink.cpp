@@ -6,8 +6,8 @@
 
 using namespace Configuration;
 
-TableLink::TableLink(QString nameSpace, Address status)
-    : nameSpace_(std::move(nameSpace)), statusPath_(status) {}
+TableLink::TableLink(QString nameSpace, Address status, Reconnection reconnection)
+    : nameSpace_(std::move(nameSpace)), statusPath_(status), reconnection_(reconnection) {}
 
 TableLink::~TableLink() = default;
 
@@ -16,7 +16,8 @@ void TableLink::on(const QString& event, Socket::Handler handler) {
 }
 
 void TableLink::open() {
-    socket_ = Sockets::Instance->open(deployment().BaseSocketUrl, nameSpace_, {.reconnection = false});
+    socket_ = Sockets::Instance->open(deployment().BaseSocketUrl, nameSpace_,
+                                      {.reconnection = reconnection_ == Reconnection::On});
     for (const auto& add : std::as_const(handlers_))
         add(*socket_);
     socket_->onConnect([this] {

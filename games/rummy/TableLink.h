@@ -6,13 +6,17 @@
 
 #include <QObject>
 
-/// The one Socket.IO connection of a rummy table and its status pull. It knows the player's id and
+/// The one Socket.IO connection of a card table and its status pull. It knows the player's id and
 /// token, every emit that a table makes and the path of its status; what the replies mean is the table's.
 class TableLink : public QObject {
     Q_OBJECT
 
 public:
-    TableLink(QString nameSpace, Address status);
+    /// A rummy table stays down once its link is lost; the Teen Patti and poker tables come back by
+    /// themselves, and `connected` then runs again, so the table joins again.
+    enum class Reconnection { Off, On };
+
+    TableLink(QString nameSpace, Address status, Reconnection reconnection = Reconnection::Off);
     ~TableLink() override;
 
     /// Connects; `on` handlers registered before stay for the link's life.
@@ -56,6 +60,7 @@ signals:
 private:
     QString nameSpace_;
     Address statusPath_;
+    Reconnection reconnection_;
     std::unique_ptr<Socket> socket_;
     QList<std::function<void(Socket&)>> handlers_;
 };

@@ -60,6 +60,11 @@ export function addCommands(sandbox, web) {
         sockets.forEach((socket) => socket.conn.transport.socket.terminate()),
       ),
     dismissSockets: ({ namespace }) => rooms(namespace).forEach(({ io }) => io.disconnectSockets()),
+    // The live-table server gone: every link is cut and new ones are refused until it is back.
+    socketsDown: ({ down }) => {
+      sandbox.refuseSockets(Boolean(down));
+      if (down) commands.dropSockets({ namespace: '*' });
+    },
     sockets: ({ namespace }) =>
       room(namespace).sockets.map(({ id, handshake }) => ({ id, auth: handshake.auth })),
     socketIds: () => [...namespaces.values()].flatMap(({ sockets }) => sockets.map(({ id }) => id)),

@@ -60,6 +60,13 @@ export class Sandbox {
     return this.namespaces.get(name);
   };
 
+  /** While `refused`, every new link to the live tables is turned away, as when their server has gone. */
+  refuseSockets = (refused) => {
+    this.#io.engine.opts.allowRequest = refused
+      ? (request, answer) => answer('The live tables are down', false)
+      : undefined;
+  };
+
   /** Adds a command to the control path; it takes the posted object and returns the result. */
   control = (name, command) => {
     if (this.commands.has(name)) throw new Error(`The command "${name}" is added twice`);

@@ -52,7 +52,8 @@ FakeSockets::~FakeSockets() {
         link->server = nullptr;
 }
 
-std::unique_ptr<Socket> FakeSockets::open(const QString&, const QString& name, SocketOptions) {
+std::unique_ptr<Socket> FakeSockets::open(const QString&, const QString& name, SocketOptions options) {
+    this->options.insert(name, std::move(options));
     auto link = std::make_unique<Link>(this, name);
     open_ += link.get();
     return link;

@@ -51,6 +51,8 @@ public:
     QByteArrayList arguments(const QString& event) const;
 
     QList<Sent> sent;
+    /// The options of the latest socket opened to each namespace.
+    QHash<QString, SocketOptions> options;
 
 private:
     class Link;

@@ -249,6 +249,10 @@ void Sandbox::dismissSockets(const QString& nsp) {
     control("dismissSockets", {{"namespace", nsp}});
 }
 
+void Sandbox::setSocketsDown(bool down) {
+    control("socketsDown", {{"down", down}});
+}
+
 int Sandbox::openSockets(const QString& nsp) {
     return static_cast<int>(control("sockets", {{"namespace", nsp}}).toArray().size());
 }

@@ -94,6 +94,8 @@ public:
     /// Disconnects the clients in good order, after which they do not come back; "*" those of every
     /// namespace.
     void dismissSockets(const QString& nsp);
+    /// Cuts every link and refuses new ones until it is called with false, as a server that has gone does.
+    void setSocketsDown(bool down);
     int openSockets(const QString& nsp);
     /// What clients sent: every event, or those of one name.
     QList<Event> events(const QString& nsp, const QString& name = {});

@@ -23,7 +23,7 @@ void play(const QString& clip) {
 } // namespace
 
 PokerGameSocketManager::PokerGameSocketManager(QObject* parent)
-    : Behaviour(parent), link_("/poker", api("poker/status")) {
+    : Behaviour(parent), link_("/poker", api("poker/status"), TableLink::Reconnection::On) {
     middlecards = QStringList(5);
 }
 
@@ -56,13 +56,16 @@ void PokerGameSocketManager::Start() {
         if (reply.code == 200)
             later_ = Clock::game().after(0.3s, [this] { home(); });
     });
+    // A lost link comes back by itself (the link logs both ends) and joins again; the server's next
+    // trigger redraws the table. A start request lost with the link is asked for again by the countdown
+    // of the next status.
     connect(&link_, &TableLink::connected, this, [this] {
         Log::info("Res_Check + Connected + ");
-        reconnecting = false;
+        if (std::exchange(startLost_, false) && !isstarted_)
+            gamestart_ = false;
         blind_ = PokerDataTablePerClick();
         link_.send("table-users", PokerTableData{GetId(), GetToken(), blind_});
     });
-    connect(&link_, &TableLink::disconnected, this, [this] { reconnecting = true; });
     Log::info("URL+ " + deployment().BaseSocketUrl);
     link_.open();
 }
@@ -78,7 +81,16 @@ void PokerGameSocketManager::joined(const PokerJoinTableResponse& reply) {
         Log::warning("RES_Check + table-users without a table: " + reply.message);
         return;
     }
-    TableID_ = reply.table_data.first().poker_table_id;
+    const QString table = reply.table_data.first().poker_table_id;
+    if (!TableID_.isEmpty() && table != TableID_) {
+        // Seated at another table while the link was down: the next status counts down to a hand there.
+        Log::info("RES_Check + joined table " + table + " in place of the last");
+        counting_.stop();
+        ending_.stop();
+        resetTable();
+        gameID_.clear();
+    }
+    TableID_ = table;
 }
 
 void PokerGameSocketManager::timerTick(const QString& text) {
@@ -273,6 +285,8 @@ Task<> PokerGameSocketManager::countdown() {
     }
     waittext = "";
     gamestart_ = true;
+    // The socket drops what is sent while the link is down.
+    startLost_ = !link_.isConnected();
     link_.send("start-game", PokerStartGame{GetId(), GetToken(), blind_, TableID_});
     Log::info("RES_CHECK + Emit-start-game");
 }

@@ -50,7 +50,6 @@ class PokerGameSocketManager : public Behaviour {
     SHOWN(QStringList, mycards)
     /// The five places of the middle; "" is a place not yet open.
     SHOWN(QStringList, middlecards)
-    SHOWN(bool, reconnecting, false)
 
 public:
     explicit PokerGameSocketManager(QObject* parent = nullptr);
@@ -108,6 +107,8 @@ private:
     bool gamestart_ = false;
     bool isstarted_ = false;
     bool gameended_ = false;
+    /// The start request went while the link was down, so the server never had it.
+    bool startLost_ = false;
     bool wentHome_ = false;
     Routine pulling_;
     Routine counting_;

@@ -282,15 +282,6 @@ Scene {
         }
     }
 
-    Caption {
-        parent: layer
-        x: 330
-        y: 690
-        visible: manager.reconnecting
-        text: "Reconnecting…"
-        color: Theme.loss
-    }
-
     // A raise of the player's own choosing, from his bet to twice it
     Row {
         parent: layer

@@ -6,7 +6,7 @@
 
 using namespace Configuration;
 
-TPSocketManager::TPSocketManager() : link_("/teenpatti", api("game/status")) {}
+TPSocketManager::TPSocketManager() : link_("/teenpatti", api("game/status"), TableLink::Reconnection::On) {}
 
 TPSocketManager::~TPSocketManager() = default;
 

@@ -329,16 +329,6 @@ Scene {
         }
     }
 
-    Caption {
-        objectName: "reconnecting"
-        parent: layer
-        x: 330
-        y: 690
-        visible: manager.reconnecting
-        text: "Reconnecting…"
-        color: Theme.loss
-    }
-
     // The moves
     Row {
         id: moves
@@ -474,6 +464,53 @@ Scene {
                     text: "Accept"
                     onClicked: manager.slideshowyes()
                 }
+            }
+        }
+    }
+
+    // The link to the table is lost; it comes back by itself, and the table with it
+    PopUp {
+        objectName: "reconnectPanel"
+        shown: manager.Reconn_Canvas
+        title: "Connection lost"
+        closable: false
+        panelWidth: 640
+
+        Column {
+            width: parent.width
+            spacing: Theme.gap
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gap
+
+                Spinner {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 36
+                }
+
+                Label {
+                    objectName: "reconnecting"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Reconnecting…"
+                    weight: Font.Bold
+                }
+            }
+
+            Label {
+                width: parent.width
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                text: "The table joins again as soon as the server answers."
+                color: Theme.muted
+            }
+
+            Button {
+                objectName: "goHome"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                text: "Back to lobby"
+                onClicked: manager.leave()
             }
         }
     }

@@ -37,7 +37,7 @@ QString moveName(const TPGameLog& row) {
 } // namespace
 
 TeenPattiSocketManager::TeenPattiSocketManager(QObject* parent)
-    : Behaviour(parent), link_("/teenpatti", api("game/status")) {}
+    : Behaviour(parent), link_("/teenpatti", api("game/status"), TableLink::Reconnection::On) {}
 
 TeenPattiSocketManager::~TeenPattiSocketManager() = default;
 
@@ -78,12 +78,15 @@ void TeenPattiSocketManager::Start() {
                  [event](const QString& text) { Log::info(QString("RES_Check + ") + event + ' ' + text); });
     link_.on("timer", [this](const QString& text) { timerTick(text); });
     link_.on("leave-table", [this](const QString&) { goHome(); });
+    // After a lost link the client connects again by itself, and this joins the table again; the
+    // server's next trigger then redraws the whole table. Moves made while the link was down were
+    // dropped by the socket and are not sent again.
     connect(&link_, &TableLink::connected, this, [this] {
-        reconnecting = false;
+        Reconn_Canvas = false;
         link_.send("get-table", TPTableData{GetId(), GetToken(), Gettpboot()});
     });
     connect(&link_, &TableLink::disconnected, this, [this] {
-        reconnecting = true;
+        Reconn_Canvas = true;
         if (leaving)
             goHome();
     });
@@ -105,8 +108,26 @@ void TeenPattiSocketManager::joined(const ApiResponse& reply) {
             CommonUtil::ShowToast(reply.message);
         return;
     }
-    TableID_ = reply.table_data.first().table_id;
+    const QString table = reply.table_data.first().table_id;
+    const bool sameTable = table == TableID_;
+    TableID_ = table;
     tableIdText = "Table ID: " + TableID_;
+    // Back at a table whose game is under way, its end asks for the next one, as ever; only a table
+    // that has no game yet (or lost its request for one with the link) asks again.
+    if (sameTable && (startinganim_ || ending_.running())) {
+        Log::info("RES_Check + joined again during game " + gameID_);
+        return;
+    }
+    if (!sameTable && (startinganim_ || ending_.running())) {
+        // Seated at another table while the link was down: the old one's game is no longer ours.
+        Log::info("RES_Check + joined table " + TableID_ + " in place of the last");
+        ending_.stop();
+        revealing_.stop();
+        clearGame();
+        canvas = false;
+        showpanel = false;
+        gameID_.clear();
+    }
     starting_ = startDelay();
 }
 
@@ -176,6 +197,18 @@ void TeenPattiSocketManager::apply(const QByteArray& body) {
         gameID_ = status.active_game_id;
     if (!seat(status))
         return;
+    // A game that runs while the deal shown is another's: the end of that one went by unseen, while the
+    // link was down or its status failed. Its cards, badges and coins go before this one is drawn.
+    if (startinganim_ && !gameover_ && status.game_status == 1 && !status.active_game_id.isEmpty() &&
+        status.active_game_id != dealtGame_) {
+        Log::info("RES_Check + game " + dealtGame_ + " ended unseen");
+        revealing_.stop();
+        clearGame();
+        seenbool = false;
+        showcardid_.clear();
+        slideShowBool_ = false;
+        slideshowcanvas = false;
+    }
 
     const TableDetail& detail = status.table_detail;
     info = "#" + status.active_game_id + "     Teen Patti    " + detail.boot_value;
@@ -193,6 +226,7 @@ void TeenPattiSocketManager::apply(const QByteArray& body) {
     if (status.game_status == 1 && !startinganim_ && status.active_game_id != endedGame_) {
         emit coinsCleared();
         startinganim_ = true;
+        dealtGame_ = status.active_game_id;
         gamestart_ = true;
         moveid_ = status.game_log.first().user_id;
         play("deal.wav");
@@ -454,6 +488,21 @@ Task<> TeenPattiSocketManager::endGame(TPGameResponseData status) {
 }
 
 Task<> TeenPattiSocketManager::restart() {
+    clearGame();
+    co_await delay(1s);
+    waiting = true;
+    for (int picture = 0; picture < 5; ++picture) {
+        waitimage = picture;
+        co_await delay(picture == 4 ? 0.3s : 1s);
+    }
+    co_await delay(0.7s);
+    waitimage = -1;
+    seenbool = false;
+    showcardid_.clear();
+    link_.send("start-game", me());
+}
+
+void TeenPattiSocketManager::clearGame() {
     user_type_ = "0";
     emit coinsCleared();
     typetext = "";
@@ -477,17 +526,6 @@ Task<> TeenPattiSocketManager::restart() {
     for (QProperty<bool>* button : {&blindbtn, &blind2x, &chaalbtn, &chaal2x, &show, &slideshow})
         *button = false;
     showWinner = 0;
-    co_await delay(1s);
-    waiting = true;
-    for (int picture = 0; picture < 5; ++picture) {
-        waitimage = picture;
-        co_await delay(picture == 4 ? 0.3s : 1s);
-    }
-    co_await delay(0.7s);
-    waitimage = -1;
-    seenbool = false;
-    showcardid_.clear();
-    link_.send("start-game", me());
 }
 
 // The moves

@@ -52,7 +52,8 @@ class TeenPattiSocketManager : public Behaviour {
     SHOWN(bool, waiting, false)
     /// 0 to 4 while waiting for the next game, -1 otherwise.
     SHOWN(int, waitimage, -1)
-    SHOWN(bool, reconnecting, false)
+    /// The reconnect panel, from a lost link until the link is back.
+    SHOWN(bool, Reconn_Canvas, false)
     // The action panel
     SHOWN(bool, canvas, false)
     SHOWN(bool, blindbtn, false)
@@ -134,6 +135,8 @@ private:
     Task<> revealCards(TPCard cards);
     Task<> endGame(TPGameResponseData status);
     Task<> restart();
+    /// Forgets the last game's cards, badges, coins and buttons.
+    void clearGame();
     Task<> showMove(int seat, QString move);
     void closePanel();
     void answerSideShow(const QString& type);
@@ -149,6 +152,8 @@ private:
     QString gameID_;
     /// The game whose end has been shown: each game ends once, however many finished statuses come.
     QString endedGame_;
+    /// The game whose deal has been shown.
+    QString dealtGame_;
     QString user_type_ = "0";
     QString player_Move_;
     QString moveid_;

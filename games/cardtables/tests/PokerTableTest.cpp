@@ -145,3 +145,48 @@ TEST_F(PokerGame, RefusalsAndMalformedEventsAreSkipped) {
     clock.advance(3.1s);
     EXPECT_EQ(scenes.history.size(), 1);
 }
+
+TEST_F(PokerGame, ALostLinkIsLoggedAndTheLinkBackJoinsAgainAndRepeatsNoMove) {
+    EXPECT_TRUE(sockets.options["/poker"].reconnection);
+    startHand(running("7"));
+    table.Call();
+    sockets.disconnect();
+    EXPECT_TRUE(log.has("disconnected from /poker"));
+    sockets.connect();
+    ASSERT_EQ(sockets.arguments("table-users").size(), 2);
+    EXPECT_EQ(sockets.arguments("table-users").last(), sockets.arguments("table-users").first());
+    sockets.receive("table-users",
+                    R"({"code":200,"message":"Success","table_data":[{"poker_table_id":"4"}]})");
+    pushStatus(running("7"));
+    EXPECT_TRUE(table.buttonspanel.value()) << "the turn is the player's still, as the server says";
+    EXPECT_EQ(sockets.arguments("chaal").size(), 1);
+    EXPECT_TRUE(sockets.arguments("pack-game").isEmpty());
+    clock.advance(10s);
+    EXPECT_EQ(sockets.arguments("start-game").size(), 1);
+}
+
+TEST_F(PokerGame, AStartRequestLostWithTheLinkIsAskedForAgain) {
+    pushStatus(running("7"));
+    clock.advance(3s);
+    sockets.disconnect();
+    clock.advance(4.1s); // the countdown ends while the link is down
+    sockets.connect();
+    sockets.receive("table-users",
+                    R"({"code":200,"message":"Success","table_data":[{"poker_table_id":"4"}]})");
+    pushStatus(running("7"));
+    clock.advance(7.1s);
+    EXPECT_EQ(sockets.arguments("start-game").size(), 2);
+}
+
+TEST_F(PokerGame, SeatedAtAnotherTableOnJoiningAgainItCountsDownToAHandThere) {
+    startHand(running("7"));
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("table-users",
+                    R"({"code":200,"message":"Success","table_data":[{"poker_table_id":"6"}]})");
+    pushStatus(running("8"));
+    EXPECT_TRUE(table.mycards.value().isEmpty()) << "the last table's hand is gone";
+    clock.advance(7.1s);
+    ASSERT_EQ(sockets.arguments("start-game").size(), 2);
+    EXPECT_EQ(json::parse(sockets.arguments("start-game").last())["table_id"], "6");
+}

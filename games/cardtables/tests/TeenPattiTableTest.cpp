@@ -2,6 +2,7 @@
 #include "uikit/tests/KitFixture.h"
 
 #include <QJsonDocument>
+#include <QSignalSpy>
 
 namespace {
 
@@ -193,9 +194,89 @@ TEST_F(TeenPattiTable, MalformedRepliesAndUnknownCardsAreSkipped) {
 
 TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
     sockets.disconnect();
-    EXPECT_TRUE(table.reconnecting.value());
+    EXPECT_TRUE(table.Reconn_Canvas.value());
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
+}
+
+TEST_F(TeenPattiTable, ALinkThatComesBackJoinsAgainAndRepeatsNothing) {
+    EXPECT_TRUE(sockets.options["/teenpatti"].reconnection);
+    clock.advance(7.1s);
+    sockets.receive("start-game", R"({"code":409,"game_id":12,"message":"Game started"})");
+    http.reply("status", QJsonDocument(running()).toJson(QJsonDocument::Compact));
+    clock.advance(1s);
+    ASSERT_TRUE(table.canvas.value());
+    table.Chaal();
+    sockets.disconnect();
+    EXPECT_TRUE(table.Reconn_Canvas.value());
+
+    sockets.connect();
+    EXPECT_FALSE(table.Reconn_Canvas.value());
+    ASSERT_EQ(sockets.arguments("get-table").size(), 2);
+    EXPECT_EQ(sockets.arguments("get-table").last(), sockets.arguments("get-table").first());
+    sockets.receive("get-table", R"({"code":200,"message":"Success","table_data":[{"table_id":"31"}]})");
+    clock.advance(10s);
+    EXPECT_FALSE(table.waiting.value()) << "no wait for a game that is under way";
+    QJsonObject later = running("9");
+    later["game_log"] =
+        QJsonArray{QJsonObject{{"user_id", "8"}, {"amount", "10"}, {"seen", "0"}, {"plus", "0"}},
+                   QJsonObject{{"user_id", "7"}, {"amount", "10"}, {"seen", "0"}, {"plus", "0"}}};
+    later["game_amount"] = "50";
+    pushStatus(later);
+    EXPECT_EQ(table.amounttext.value(), "50");
+    EXPECT_EQ(table.seats[0].userId, "7");
+    EXPECT_EQ(sockets.arguments("start-game").size(), 1);
+    EXPECT_EQ(sockets.arguments("chaal").size(), 1);
+    for (const char* move : {"pack-game", "see-card", "show-game", "slide-show", "do-slide-show"})
+        EXPECT_TRUE(sockets.arguments(move).isEmpty()) << move;
+}
+
+TEST_F(TeenPattiTable, SeatedAtAnotherTableOnJoiningAgainItAsksForAGameThere) {
+    pushStatus(running());
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("get-table", R"({"code":200,"message":"Success","table_data":[{"table_id":"32"}]})");
+    EXPECT_EQ(table.tableIdText.value(), "Table ID: 32");
+    EXPECT_FALSE(table.seats[0].playing) << "the last table's game is gone";
+    clock.advance(7.1s);
+    ASSERT_EQ(sockets.arguments("start-game").size(), 1);
+    sockets.receive("start-game", R"({"code":409,"game_id":40,"message":"Game started"})");
+    EXPECT_EQ(http.sent("api/game/status").last().field("table_id"), "32");
+    EXPECT_EQ(http.sent("api/game/status").last().field("game_id"), "40");
+}
+
+TEST_F(TeenPattiTable, ALinkLostBeforeTheFirstGameAsksForItAgain) {
+    clock.advance(3s);
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("get-table", R"({"code":200,"message":"Success","table_data":[{"table_id":"31"}]})");
+    clock.advance(6.9s);
+    EXPECT_TRUE(sockets.arguments("start-game").isEmpty()) << "the wait starts again with the join";
+    clock.advance(0.2s);
+    EXPECT_EQ(sockets.arguments("start-game").size(), 1);
+}
+
+TEST_F(TeenPattiTable, AGameThatEndedUnseenGivesWayToTheNext) {
+    QJsonObject seen = running("8", {player("7", "0", "1"), player("8"), player("9")});
+    seen["cards"] = QJsonArray{QJsonObject{{"card1", "RPA"}, {"card2", "BLA"}, {"card3", "RSA"}}};
+    pushStatus(seen);
+    clock.advance(2s);
+    ASSERT_EQ(table.typetext.value(), "SET");
+    sockets.disconnect();
+    sockets.connect();
+    sockets.receive("get-table", R"({"code":200,"message":"Success","table_data":[{"table_id":"31"}]})");
+
+    QSignalSpy dealt(&table, &TeenPattiSocketManager::dealt);
+    QJsonObject next = running("7");
+    next["active_game_id"] = "13";
+    pushStatus(next, "13");
+    EXPECT_EQ(dealt.count(), 1) << "the new game is dealt";
+    EXPECT_TRUE(table.mycards.value().isEmpty());
+    EXPECT_TRUE(table.seats[0].cards.isEmpty());
+    EXPECT_EQ(table.typetext.value(), "");
+    EXPECT_EQ(table.seats[0].badge, "Blind");
+    EXPECT_TRUE(table.blindbtn.value());
+    EXPECT_FALSE(table.chaalbtn.value());
 }
 
 TEST_F(TeenPattiTable, EachMoveBadgeShowsForTwoSeconds) {

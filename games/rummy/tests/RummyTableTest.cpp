@@ -301,6 +301,12 @@ TEST_F(PointTable, TheResetClearsTheGameAndTheNextHandComesWithItsCards) {
     EXPECT_EQ(table.countdownText.value(), "New game starts in 10!");
 }
 
+TEST_F(PointTable, ALostLinkSaysDisconnectedAndStaysDown) {
+    EXPECT_FALSE(sockets.options["/rummy"].reconnection);
+    sockets.disconnect();
+    EXPECT_EQ(table.connectiontext.value(), "Disconnected");
+}
+
 TEST_F(PointTable, LeavingWaitsForTheServerWhileTheLinkIsUp) {
     table.leave();
     EXPECT_EQ(sockets.arguments("leave-table").last(), R"({"user_id":"7","token":"secret-token"})");

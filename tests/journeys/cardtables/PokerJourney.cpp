@@ -73,6 +73,60 @@ TEST_F(Poker, PlaysEveryStreetToAShowdownAndTheNextHand) {
     EXPECT_TRUE(table()->middlecards.value()[0].isEmpty());
 }
 
+TEST_F(Poker, ALinkCutMidHandComesBackAndTheTableIsRedrawnFromTheServer) {
+    sandbox.nextOutcome("poker",
+                        QJsonObject{{"hands", QJsonArray{QJsonArray{"rpa", "bla"}, QJsonArray{"rp2", "bl7"},
+                                                         QJsonArray{"bp3", "rs8"}, QJsonArray{"bl4", "rpj"}}},
+                                    {"middle", QJsonArray{"rsa", "bp9", "rs4", "bl10", "rpk"}},
+                                    {"moves", QJsonArray{"check", "check", "check", "call", "call", "fold",
+                                                         "check", "check", "check", "check"}}});
+    launchInto("pokertable");
+    tap("play0");
+    waitForScene("PokerGamePlay.trelo");
+    waitForMyTurn();
+    tap("checkButton");
+    traffic.settle();
+
+    sandbox.setSocketsDown(true);
+    advance(6s); // the three computers check and the flop opens, unseen
+    EXPECT_TRUE(log.has("disconnected from /poker"));
+    EXPECT_FALSE(sees("Reconnecting")) << "a lost link is only logged here";
+    EXPECT_TRUE(table()->middlecards.value()[0].isEmpty());
+    picture("link down");
+    sandbox.setSocketsDown(false);
+    Traffic::waitUntil([&] { return sandbox.openSockets("/poker") == 1; }, "the link back");
+    waitForMyTurn();
+    EXPECT_EQ(table()->middlecards.value().mid(0, 3), (QStringList{"rsa", "bp9", "rs4"}));
+    EXPECT_EQ(table()->seats[0].userId, player.id);
+    EXPECT_EQ(sent("table-users").size(), 2);
+    EXPECT_EQ(sent("chaal").size(), 1) << "the check went once";
+    EXPECT_EQ(sent("start-game").size(), 1);
+    picture("back");
+
+    tap("raiseButton");
+    waitForMyTurn();
+    tap("checkButton");
+    waitForMyTurn();
+    tap("checkButton");
+    waitFor("the showdown", [&] { return table()->seats[0].winner; }, 60s);
+    EXPECT_EQ(sent("chaal").size(), 4);
+    waitFor("the next hand", [&] { return sent("start-game").size() == 2; }, 60s);
+    waitForMyTurn();
+}
+
+TEST_F(Poker, WithTheServerGoneTheWayHomeStillWorks) {
+    launchInto("pokertable");
+    tap("play1");
+    waitForScene("PokerGamePlay.trelo");
+    waitForMyTurn();
+    sandbox.setSocketsDown(true);
+    Traffic::waitUntil([&] { return log.all.filter("disconnected from /poker").size() >= 2; },
+                       "a refused attempt");
+    tap("back");
+    waitForScene("HomePage.trelo");
+    EXPECT_TRUE(sent("leave-table").isEmpty());
+}
+
 TEST_F(Poker, FoldingAndLeavingGoHome) {
     launchInto("pokertable");
     tap("play1");

@@ -80,6 +80,61 @@ TEST_F(TeenPatti, PlaysBlindSeesChaalsAndWinsTheShowThenPlaysAgain) {
     EXPECT_EQ(sent("start-game").size(), 2);
 }
 
+TEST_F(TeenPatti, ALinkCutMidGameComesBackToTheSameSeatAndTheTableIsRedrawn) {
+    script({{"rpa", "bla", "rsa"}, {"rp2", "bl5", "rs9"}, {"bp3", "bp7", "rsj"}},
+           {"chaal", "chaal", "pack", "chaal"});
+    sitDown();
+    waitForMyTurn();
+    tap("blindButton");
+    traffic.settle();
+    const qsizetype pulls = sandbox.calls("api/game/status").size();
+
+    sandbox.setSocketsDown(true);
+    waitForItem("goHome");
+    advance(4s); // both computers move meanwhile, and the turn comes back to the player
+    EXPECT_FALSE(table()->canvas.value());
+    picture("reconnecting");
+    sandbox.setSocketsDown(false);
+    Traffic::waitUntil([&] { return sandbox.openSockets("/teenpatti") == 1; }, "the link back");
+    // Only the status pulled on joining again can say that it is the player's turn: no trigger came since.
+    waitForMyTurn();
+    EXPECT_FALSE(shows("goHome"));
+    EXPECT_GT(sandbox.calls("api/game/status").size(), pulls);
+    EXPECT_EQ(sent("get-table").size(), 2);
+    EXPECT_EQ(table()->seats[0].userId, player.id);
+    EXPECT_EQ(sent("chaal").size(), 1) << "the blind went once";
+    EXPECT_EQ(sent("start-game").size(), 1) << "the game under way was not asked for again";
+    picture("back");
+
+    tap("blindButton");
+    waitForMyTurn();
+    ASSERT_TRUE(shows("showButton")) << "one computer packed, so two are left";
+    tap("showButton");
+    waitFor("the show", [&] { return shows("showpanel"); });
+    EXPECT_TRUE(table()->seats[0].winner);
+    EXPECT_EQ(sent("chaal").size(), 2);
+    const QString first = table()->gameID();
+    waitFor("the next game", [&] { return table()->gameID() != first && table()->seats[0].playing; }, 60s);
+    EXPECT_EQ(sent("start-game").size(), 2);
+}
+
+TEST_F(TeenPatti, WithTheServerGoneThePanelStaysAndLeadsHome) {
+    sitDown();
+    waitForMyTurn();
+    sandbox.setSocketsDown(true);
+    waitForItem("goHome");
+    const auto losses = [&] { return log.all.filter("disconnected from /teenpatti").size(); };
+    Traffic::waitUntil([&] { return losses() >= 2; }, "a refused attempt");
+    traffic.settle();
+    advance(1s);
+    EXPECT_TRUE(shows("goHome")) << "a refused attempt keeps the panel";
+    EXPECT_EQ(textOf("reconnecting"), "Reconnecting…");
+    picture("server gone");
+    tap("goHome");
+    waitForScene("HomePage.trelo");
+    EXPECT_TRUE(sent("leave-table").isEmpty()) << "nothing could carry it";
+}
+
 TEST_F(TeenPatti, ASideShowRefusedThenAcceptedAndOneAskedOfThePlayer) {
     script({{"rp4", "rp5", "rp6"}, {"bl2", "rs7", "bp9"}, {"rsq", "blq", "bp3"}},
            {"chaal", "chaal", "chaal", "chaal", "side"}, {"0", "1"});
