@@ -43,7 +43,9 @@ void AudioManager::setSound(bool on) {
 
 void AudioManager::setMusic(bool on) {
     storeSwitch(Configuration::GetMusic, on);
-    if (on)
+    if (lentTrack_)
+        lentTrack_(on);
+    else if (on)
         PlayBackgroundAudio();
     else
         StopBackgroundAudio();
@@ -79,13 +81,28 @@ void AudioManager::StopEffect() {
 }
 
 void AudioManager::PlayBackgroundAudio() {
-    if (musicOn)
+    if (musicOn && !lentTo_)
         bgAudioSource.loading =
             files_.LoadAndPlayAudio(audioFolderPath + "/background.mp3", *bgAudioSource.source, true, true);
 }
 
 void AudioManager::StopBackgroundAudio() {
     bgAudioSource.stop();
+}
+
+void AudioManager::lendBackground(const QObject* scene, std::function<void(bool on)> track) {
+    lentTo_ = scene;
+    lentTrack_ = std::move(track);
+    StopBackgroundAudio();
+}
+
+void AudioManager::returnBackground(const QObject* scene) {
+    // A scene that reloads itself may take the background again before its old copy gives it back.
+    if (lentTo_ != scene)
+        return;
+    lentTo_ = nullptr;
+    lentTrack_ = {};
+    PlayBackgroundAudio();
 }
 
 void AudioManager::SetBackgroundVolume(double volume) {

@@ -40,6 +40,28 @@ TEST_F(Audio, AnEffectStoppedWhileLoadingNeverStarts) {
     EXPECT_THAT(sound.played, ElementsAre("background.mp3"));
 }
 
+TEST_F(Audio, ASceneWithItsOwnTrackHoldsTheMusicSwitchUntilItHandsTheBackgroundBack) {
+    QObject scene, reloaded;
+    QList<bool> asked;
+    core.audio.lendBackground(&scene, [&](bool on) { asked += on; });
+    EXPECT_TRUE(sound.playing.isEmpty());
+    core.audio.setMusic(false);
+    core.audio.setMusic(true);
+    AudioUtil::StopAllAudio();
+    EXPECT_EQ(asked, QList<bool>({false, true}));
+    EXPECT_TRUE(sound.playing.isEmpty());
+
+    // The scene's next copy takes it before the old one gives it back, which then changes nothing.
+    core.audio.lendBackground(&reloaded, [&](bool on) { asked += on; });
+    core.audio.returnBackground(&scene);
+    EXPECT_TRUE(sound.playing.isEmpty());
+    core.audio.returnBackground(&reloaded);
+    EXPECT_THAT(sound.playing, ElementsAre("background.mp3"));
+    core.audio.setMusic(false);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(sound.playing.isEmpty());
+}
+
 TEST_F(Audio, EveryNamedEffectHasItsFile) {
     const QMetaObject& type = AudioManager::staticMetaObject;
     for (int index = type.methodOffset(); index < type.methodCount(); ++index) {
