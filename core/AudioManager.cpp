@@ -2,6 +2,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/Configuration.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/platform/Preferences.h"
 
@@ -93,16 +94,19 @@ void AudioManager::StopBackgroundAudio() {
 void AudioManager::lendBackground(const QObject* scene, std::function<void(bool on)> track) {
     lentTo_ = scene;
     lentTrack_ = std::move(track);
+    restarting_.cancel();
     StopBackgroundAudio();
 }
 
 void AudioManager::returnBackground(const QObject* scene) {
-    // A scene that reloads itself may take the background again before its old copy gives it back.
+    // A scene's next copy may have taken the background before the old one gives it back.
     if (lentTo_ != scene)
         return;
     lentTo_ = nullptr;
     lentTrack_ = {};
-    PlayBackgroundAudio();
+    // A scene that loads itself afresh takes the background again as it is built, so the app's track waits
+    // for that rather than sound for a moment in between.
+    restarting_ = Clock::game().after(0s, [this] { PlayBackgroundAudio(); });
 }
 
 void AudioManager::SetBackgroundVolume(double volume) {

@@ -2,6 +2,7 @@
 
 #include "core/AudioUtil.h"
 #include "engine/Shown.h"
+#include "engine/Subscription.h"
 
 #include <QObject>
 
@@ -81,6 +82,7 @@ private:
     Voice bgAudioSource;
     const QObject* lentTo_ = nullptr;
     std::function<void(bool on)> lentTrack_;
+    Subscription restarting_;
     std::list<Voice> effectAudioSources;
     double effectVolume_ = 1;
 };

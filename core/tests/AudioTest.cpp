@@ -51,11 +51,15 @@ TEST_F(Audio, ASceneWithItsOwnTrackHoldsTheMusicSwitchUntilItHandsTheBackgroundB
     EXPECT_EQ(asked, QList<bool>({false, true}));
     EXPECT_TRUE(sound.playing.isEmpty());
 
-    // The scene's next copy takes it before the old one gives it back, which then changes nothing.
+    // A scene loading afresh gives the background back and takes it again at once: the app's track keeps
+    // silent in between. A copy that gives it back late changes nothing.
+    core.audio.returnBackground(&scene);
     core.audio.lendBackground(&reloaded, [&](bool on) { asked += on; });
     core.audio.returnBackground(&scene);
-    EXPECT_TRUE(sound.playing.isEmpty());
+    clock.advance(1s);
+    EXPECT_THAT(sound.played, ElementsAre("background.mp3"));
     core.audio.returnBackground(&reloaded);
+    clock.advance(0s);
     EXPECT_THAT(sound.playing, ElementsAre("background.mp3"));
     core.audio.setMusic(false);
     EXPECT_EQ(asked.size(), 2);

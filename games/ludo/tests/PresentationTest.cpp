@@ -68,6 +68,7 @@ TEST_F(Presentation, LudoPlaysOneTrackThatBothMusicSwitchesGovernAndLeavingGives
     EXPECT_THAT(sound.playing, ElementsAre("music.wav"));
 
     manager.reset();
+    clock.advance(0s);
     EXPECT_THAT(sound.playing, ElementsAre("background.mp3"));
 }
 

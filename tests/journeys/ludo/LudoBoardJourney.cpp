@@ -121,6 +121,7 @@ TEST_F(LudoBoard, TheInfoButtonsShrinkAfterEachTurnStartAndTheBoardTurnsWithEach
             act();
             return shows(QString("place%1Info").arg(place));
         });
+        EXPECT_LT(clock.now() - turnStarted, 2.5s);
         const Seconds shown = clock.now();
         tap(QString("place%1Info").arg(place));
         waitForItem(colour + "InfoPanel");
@@ -161,9 +162,12 @@ TEST_F(LudoBoard, OneBackgroundTrackPlaysThroughAMatchAndTheLobbyGetsItsOwnBack)
         },
         900s);
     advance(0.5s);
+    // The scene loads afresh for the next match, and the app's track does not come back in between.
+    const auto appTrackStarts = sound.played.count("background.mp3");
     tap("resultExit");
     waitForItem("cashButton");
     EXPECT_EQ(tracks(), QStringList{"music.wav"});
+    EXPECT_EQ(sound.played.count("background.mp3"), appTrackStarts);
 
     // The dashboard's switch keeps its own key.
     tap("ludoSettings");
