@@ -258,6 +258,11 @@ Item {
                         trails.leave(modelData.place, modelData.myLastBoxIndex - 1);
                 }
 
+                Behavior on rotation  {
+                    NumberAnimation {
+                        duration: 100
+                    }
+                }
                 Behavior on x  {
                     NumberAnimation {
                         duration: 110
