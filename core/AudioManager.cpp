@@ -2,6 +2,7 @@
 
 #include "core/CommonUtil.h"
 #include "core/Configuration.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/platform/Preferences.h"
 
@@ -43,7 +44,9 @@ void AudioManager::setSound(bool on) {
 
 void AudioManager::setMusic(bool on) {
     storeSwitch(Configuration::GetMusic, on);
-    if (on)
+    if (lentTrack_)
+        lentTrack_(on);
+    else if (on)
         PlayBackgroundAudio();
     else
         StopBackgroundAudio();
@@ -79,13 +82,31 @@ void AudioManager::StopEffect() {
 }
 
 void AudioManager::PlayBackgroundAudio() {
-    if (musicOn)
+    if (musicOn && !lentTo_)
         bgAudioSource.loading =
             files_.LoadAndPlayAudio(audioFolderPath + "/background.mp3", *bgAudioSource.source, true, true);
 }
 
 void AudioManager::StopBackgroundAudio() {
     bgAudioSource.stop();
+}
+
+void AudioManager::lendBackground(const QObject* scene, std::function<void(bool on)> track) {
+    lentTo_ = scene;
+    lentTrack_ = std::move(track);
+    restarting_.cancel();
+    StopBackgroundAudio();
+}
+
+void AudioManager::returnBackground(const QObject* scene) {
+    // A scene's next copy may have taken the background before the old one gives it back.
+    if (lentTo_ != scene)
+        return;
+    lentTo_ = nullptr;
+    lentTrack_ = {};
+    // A scene that loads itself afresh takes the background again as it is built, so the app's track waits
+    // for that rather than sound for a moment in between.
+    restarting_ = Clock::game().after(0s, [this] { PlayBackgroundAudio(); });
 }
 
 void AudioManager::SetBackgroundVolume(double volume) {

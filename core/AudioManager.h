@@ -2,9 +2,11 @@
 
 #include "core/AudioUtil.h"
 #include "engine/Shown.h"
+#include "engine/Subscription.h"
 
 #include <QObject>
 
+#include <functional>
 #include <list>
 
 /// The shared sound player: one looping background track under the "music" switch, and named effects under
@@ -54,6 +56,12 @@ class AudioManager : public QObject, public Service<AudioManager> {
     void SetBackgroundVolume(double volume);
     void SetEffectVolume(double volume);
 
+    /// A scene with a track of its own takes the background over: the app's track stops, and until the
+    /// scene hands it back the music switch starts and stops the scene's track instead, so that only one
+    /// track ever plays. Handing it back starts the app's track again when the music is on.
+    void lendBackground(const QObject* scene, std::function<void(bool on)> track);
+    void returnBackground(const QObject* scene);
+
     /// The source that last played the take-off.
     AudioSource* planetakeof = nullptr;
 
@@ -72,6 +80,9 @@ private:
 
     AudioUtil files_;
     Voice bgAudioSource;
+    const QObject* lentTo_ = nullptr;
+    std::function<void(bool on)> lentTrack_;
+    Subscription restarting_;
     std::list<Voice> effectAudioSources;
     double effectVolume_ = 1;
 };

@@ -40,6 +40,32 @@ TEST_F(Audio, AnEffectStoppedWhileLoadingNeverStarts) {
     EXPECT_THAT(sound.played, ElementsAre("background.mp3"));
 }
 
+TEST_F(Audio, ASceneWithItsOwnTrackHoldsTheMusicSwitchUntilItHandsTheBackgroundBack) {
+    QObject scene, reloaded;
+    QList<bool> asked;
+    core.audio.lendBackground(&scene, [&](bool on) { asked += on; });
+    EXPECT_TRUE(sound.playing.isEmpty());
+    core.audio.setMusic(false);
+    core.audio.setMusic(true);
+    AudioUtil::StopAllAudio();
+    EXPECT_EQ(asked, QList<bool>({false, true}));
+    EXPECT_TRUE(sound.playing.isEmpty());
+
+    // A scene loading afresh gives the background back and takes it again at once: the app's track keeps
+    // silent in between. A copy that gives it back late changes nothing.
+    core.audio.returnBackground(&scene);
+    core.audio.lendBackground(&reloaded, [&](bool on) { asked += on; });
+    core.audio.returnBackground(&scene);
+    clock.advance(1s);
+    EXPECT_THAT(sound.played, ElementsAre("background.mp3"));
+    core.audio.returnBackground(&reloaded);
+    clock.advance(0s);
+    EXPECT_THAT(sound.playing, ElementsAre("background.mp3"));
+    core.audio.setMusic(false);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(sound.playing.isEmpty());
+}
+
 TEST_F(Audio, EveryNamedEffectHasItsFile) {
     const QMetaObject& type = AudioManager::staticMetaObject;
     for (int index = type.methodOffset(); index < type.methodCount(); ++index) {

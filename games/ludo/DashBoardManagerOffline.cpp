@@ -76,12 +76,15 @@ void DashBoardManagerOffline::ClickOnPracticeORRealButton(const QString& choice)
 }
 
 void DashBoardManagerOffline::ClickOnGameModeButton(const QString& mode) {
-    if (mode != "CLASSIC" && mode != "NUMBER" && mode != "DICE")
+    const bool online = mode == "ONLINE";
+    if (!online && mode != "CLASSIC" && mode != "NUMBER" && mode != "DICE")
         return;
-    gameModeName = mode;
-    OrvantSDK::OrvantGameManager::instance().sdkConfig.data.lobbyData.gameModeName = mode;
+    if (!online) {
+        gameModeName = mode;
+        OrvantSDK::OrvantGameManager::instance().sdkConfig.data.lobbyData.gameModeName = mode;
+    }
     settingsShown = false;
-    panel = Panel::Lobby;
+    panel = online ? Panel::OnlineLobby : Panel::Lobby;
 }
 
 void DashBoardManagerOffline::ClickOnPlayerButton(int players) {
@@ -90,7 +93,7 @@ void DashBoardManagerOffline::ClickOnPlayerButton(int players) {
 }
 
 void DashBoardManagerOffline::ClickOnBackButton() {
-    panel = panel == Panel::Lobby ? Panel::ModeSelection : Panel::Dashboard;
+    panel = panel == Panel::Lobby || panel == Panel::OnlineLobby ? Panel::ModeSelection : Panel::Dashboard;
 }
 
 bool DashBoardManagerOffline::tutorialDue(const QString& mode) const {

@@ -24,7 +24,8 @@ class DashBoardManagerOffline : public Behaviour {
     QML_UNCREATABLE("The scene's manager holds the dashboard.")
 
 public:
-    enum class Panel { Dashboard, GamePlay, ModeSelection, Lobby, Hidden };
+    /// `OnlineLobby` only shows its choice of players: no match starts from it.
+    enum class Panel { Dashboard, GamePlay, ModeSelection, Lobby, OnlineLobby, Hidden };
     Q_ENUM(Panel)
 
 private:
@@ -72,6 +73,7 @@ public:
     Q_INVOKABLE void ClickOnPracticeORRealButton(const QString& choice);
     Q_INVOKABLE void ClickOnGameModeButton(const QString& mode);
     Q_INVOKABLE void ClickOnPlayerButton(int players);
+    Q_INVOKABLE void ClickOnOnlinePlayerButton(int players) { ClickOnPlayerButton(players); }
     Q_INVOKABLE void ClickOnPLayButton(int fee);
     Q_INVOKABLE void CLickOnPassNPlayButton();
     Q_INVOKABLE void ClickOnBackButton();

@@ -1,5 +1,6 @@
 #include "games/ludo/GameManagerOffline.h"
 
+#include "core/AudioManager.h"
 #include "engine/Scenes.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -28,14 +29,15 @@ GameManagerOffline::GameManagerOffline() {
         else
             dashBoardManager.ClickOnPLayButton(match.fee);
     };
-    dashBoardManager.musicChanged = [this](bool on) {
-        if (on)
-            sound_.SetMusicAndPlay(music);
-        else
-            sound_.ForceStopMusic();
-    };
+    dashBoardManager.musicChanged = [this](bool) { MusicPlay(); };
     connect(&engine, &LudoNumberGsNewOffline::played, this, &GameManagerOffline::play);
     connect(&tutorial, &FTUEManagerOffline::played, this, &GameManagerOffline::play);
+    connect(&engine, &LudoNumberGsNewOffline::turnStarted, &LudoNumberUiManager,
+            &LudoNumberUiManagerOffline::turnStarted);
+    LudoNumberUiManager.holderOf = [this](int colour) {
+        const auto* view = engine.placeView((colour - colourShift + 4) % 4);
+        return view && view->seated ? view->userName.value() : QString();
+    };
     connect(&engine, &LudoNumberGsNewOffline::ownTurn, this, [this] {
         if (dashBoardManager.isVibrate)
             Device::Instance->vibrate();
@@ -45,6 +47,8 @@ GameManagerOffline::GameManagerOffline() {
 GameManagerOffline::~GameManagerOffline() {
     if (instace == this)
         instace = nullptr;
+    if (AudioManager::Instance)
+        AudioManager::Instance->returnBackground(this);
     // Leaving Ludo gives the app back what the table took.
     Device::Instance->setMultiTouch(true);
     Device::Instance->setRunInBackground(true);
@@ -56,10 +60,23 @@ void GameManagerOffline::Start() {
     Device::Instance->setRunInBackground(false);
     dashBoardManager.Start();
     sound_.Start();
-    if (dashBoardManager.isMusic)
-        sound_.SetMusicAndPlay(music);
+    // Ludo plays its own track in place of the app's; the board's music knob governs this one.
+    AudioManager::Instance->lendBackground(this, [this](bool on) {
+        if (on)
+            MusicPlay();
+        else
+            sound_.ForceStopMusic();
+    });
+    MusicPlay();
     if (!gameRunOnSdk)
         socketConnection.CreateSocket();
+}
+
+void GameManagerOffline::MusicPlay() {
+    if (dashBoardManager.isMusic)
+        sound_.SetMusicAndPlay(music);
+    else
+        sound_.ForceStopMusic();
 }
 
 void GameManagerOffline::Signup() {

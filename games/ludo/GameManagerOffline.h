@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/ludo/BoardRotateManagerOffline.h"
 #include "games/ludo/DashBoardManagerOffline.h"
 #include "games/ludo/FTUEManagerOffline.h"
 #include "games/ludo/LudoNumberEventManagerOffline.h"
@@ -18,11 +19,11 @@ class GameManagerOffline : public Behaviour {
     PART(DashBoardManagerOffline, dashBoardManager)
     PART(FTUEManagerOffline, tutorial)
     PART(LudoNumberUiManagerOffline, LudoNumberUiManager)
+    PART(BoardRotateManagerOffline, boardRotate)
     /// The board shows, with a match on it.
     SHOWN(bool, boardShown)
     /// How many colours place 0 has moved on from green; the board turns with it.
     SHOWN(int, colourShift)
-    SHOWN(bool, isRotate)
     SHOWN(bool, leaveShown)
     /// The emoji panel, and the emoji on show (1 to 6, 0 for none) with the place where it shows.
     SHOWN(bool, emojiPanelShown)
@@ -50,12 +51,13 @@ public:
     /// Gives up the match, which counts as a loss.
     Q_INVOKABLE void LeaveTable();
     Q_INVOKABLE void CheckColor(const QString& colour);
-    Q_INVOKABLE void ClickOnRotateBtn() { isRotate = !isRotate; }
     Q_INVOKABLE void showLeave(bool shown) { leaveShown = shown; }
     Q_INVOKABLE void EmojiOpen() { emojiPanelShown = true; }
     Q_INVOKABLE void EmojiClose() { emojiPanelShown = false; }
     /// The player sends emoji n from the panel.
     Q_INVOKABLE void InsidePopUpEmojiClick(int n);
+    /// Ludo's track, while the dashboard's music switch is on; the app's "music" switch also governs it.
+    void MusicPlay();
     /// Shows emoji n for 2.2 s beside the seat that sent it.
     void EmojiAnimation(int number, int seatIndex);
 

@@ -66,6 +66,7 @@ void LudoNumberGsNewOffline::restoreTurn(int seat, double remaining) {
         view->active = view->place == at;
     startRing(at, std::clamp(remaining, 0.1, 60.0));
     phase = Phase::Waiting;
+    emit turnStarted();
 }
 
 void LudoNumberGsNewOffline::finishWith(const BattleFinish& result) {

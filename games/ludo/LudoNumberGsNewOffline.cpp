@@ -159,6 +159,7 @@ void LudoNumberGsNewOffline::UserTurnStart(const UserTimeStart& turn) {
     const bool number = receiver.mode == LudoMode::Number;
     startRing(at, number ? turnTimer : 10);
     movesLeft = turn.data.movesLeft;
+    emit turnStarted();
     if (seat == 0) {
         emit played("turn");
         emit ownTurn();

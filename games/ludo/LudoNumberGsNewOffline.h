@@ -140,6 +140,8 @@ signals:
     /// "tickStop".
     void played(const QString& effect);
     void ownTurn();
+    /// Any seat's turn has started, or a rejoin has restored one.
+    void turnStarted();
 
 private:
     QQmlListProperty<CoockieMovementOffline> tokenList() { return {this, &tokens_}; }

@@ -13,6 +13,7 @@ Item {
     readonly property LudoNumberGsNewOffline engine: manager.engine
     readonly property int shift: manager.colourShift
     readonly property string modeName: manager.dashBoardManager.gameModeName
+    readonly property BoardRotateManagerOffline rotate: manager.boardRotate
 
     RoundButton {
         objectName: "leave"
@@ -70,7 +71,7 @@ Item {
             height: knobs.knob
             glyph: "repeat"
             text: "Turn the board"
-            onClicked: view.manager.ClickOnRotateBtn()
+            onClicked: view.rotate.ClickOnRotateBtn()
         }
         SoundToggles {
             spacing: knobs.spacing
@@ -85,7 +86,7 @@ Item {
         anchors.centerIn: parent
         width: LudoTheme.boardSize
         height: LudoTheme.boardSize
-        rotation: view.manager.isRotate ? -90 : 0
+        rotation: view.rotate.rotation
 
         Behavior on rotation  {
             NumberAnimation {
@@ -246,7 +247,8 @@ Item {
                 x: LudoTheme.frame + modelData.spot.x * LudoTheme.cell - width / 2
                 y: LudoTheme.frame + modelData.spot.y * LudoTheme.cell - height * 0.68
                 z: modelData.order
-                rotation: view.manager.isRotate ? 90 : 0
+                // Upright whichever way the board has turned.
+                rotation: -view.rotate.rotation
                 text: "Token " + (modelData.cookieStaticIndex + 1)
                 silent: true
                 onClicked: view.manager.tapToken(modelData)
@@ -256,6 +258,11 @@ Item {
                         trails.leave(modelData.place, modelData.myLastBoxIndex - 1);
                 }
 
+                Behavior on rotation  {
+                    NumberAnimation {
+                        duration: 100
+                    }
+                }
                 Behavior on x  {
                     NumberAnimation {
                         duration: 110
@@ -321,20 +328,34 @@ Item {
         }
     }
 
-    // Places 1 and 0 at the left, 2 and 3 at the right.
+    // Each place beside its own yard: 1 and 0 at the left and 2 and 3 at the right, until the board turns
+    // and takes them round with it.
     Repeater {
         model: view.engine.places
 
         delegate: LudoPlacePanel {
             required property LudoNumberPlayerControlOffline modelData
-            readonly property bool atLeft: modelData.place < 2
-            readonly property bool atTop: modelData.place === 1 || modelData.place === 2
+            readonly property int corner: view.rotate.corners[modelData.place] ?? modelData.place
+            readonly property bool atLeft: corner < 2
+            readonly property bool atTop: corner === 1 || corner === 2
 
             seat: modelData
             shift: view.shift
             manager: view.manager
             x: atLeft ? view.safe.x + Theme.gap : view.safe.x + view.safe.width - width - Theme.gap
             y: atTop ? 112 : view.height - height - Theme.gap
+
+            // As long as the board's turn.
+            Behavior on x  {
+                NumberAnimation {
+                    duration: 100
+                }
+            }
+            Behavior on y  {
+                NumberAnimation {
+                    duration: 100
+                }
+            }
         }
     }
 
@@ -460,6 +481,18 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: view.engine.tieBreakText
             }
+        }
+    }
+
+    Repeater {
+        model: LudoTheme.colourNames
+
+        delegate: LudoColourInfo {
+            required property string modelData
+            required property int index
+
+            ui: view.manager.LudoNumberUiManager
+            colour: index
         }
     }
 

@@ -191,7 +191,8 @@ Item {
         Column {
             anchors.fill: parent
             anchors.margins: Theme.popUpPadding
-            spacing: Theme.gap
+            // Four modes share the height with the note at the foot.
+            spacing: Theme.tightGap
             visible: root.panel === DashBoardManagerOffline.ModeSelection
 
             Title {
@@ -210,6 +211,10 @@ Item {
                         "mode": "NUMBER",
                         "about": "24 set moves: the highest score wins",
                         "picture": "Ludo/star"
+                    }, {
+                        "mode": "ONLINE",
+                        "about": "Tables of players on other phones",
+                        "picture": "kit/glyph-globe-gold"
                     }]
 
                 delegate: Choice {
@@ -219,7 +224,7 @@ Item {
 
                     objectName: "mode" + modelData.mode
                     width: steps.width - 2 * Theme.popUpPadding
-                    height: 108
+                    height: 84
                     Accessible.name: modelData.mode
                     onClicked: root.board.ClickOnGameModeButton(modelData.mode)
 
@@ -227,15 +232,15 @@ Item {
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.edgeGap
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 72
-                        height: 72
+                        width: 60
+                        height: 60
                         name: modeTile.modelData.picture
                     }
 
                     Column {
                         x: Theme.edgeGap
                         // Clear of the picture: on a 16:9 screen the tile is narrower than the text.
-                        width: parent.width - 2 * Theme.edgeGap - 72 - Theme.gap
+                        width: parent.width - 2 * Theme.edgeGap - 60 - Theme.gap
                         anchors.verticalCenter: parent.verticalCenter
 
                         Label {
@@ -308,6 +313,77 @@ Item {
                 glyph: "users"
                 text: "Pass and play"
                 onClicked: root.board.CLickOnPassNPlayButton()
+            }
+        }
+
+        // The online lobby only shows its choice of players: no online table opens from this app.
+        Column {
+            anchors.fill: parent
+            anchors.margins: Theme.popUpPadding
+            spacing: Theme.gap
+            visible: root.panel === DashBoardManagerOffline.OnlineLobby
+
+            Title {
+                objectName: "onlineLobbyTitle"
+                text: "ONLINE"
+            }
+            Label {
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: Theme.muted
+                text: "How many players at the table?"
+            }
+            // The chosen count stands taller.
+            Row {
+                height: Theme.primaryTarget
+                spacing: Theme.gap
+
+                Repeater {
+                    model: [2, 4]
+
+                    delegate: Choice {
+                        required property int modelData
+
+                        objectName: "onlinePlayers" + modelData
+                        anchors.bottom: parent.bottom
+                        width: 200
+                        height: selected ? Theme.primaryTarget : Theme.target
+                        selected: root.board.maxPlayerCount === modelData
+                        text: modelData + " Players"
+                        onClicked: root.board.ClickOnOnlinePlayerButton(modelData)
+
+                        Behavior on height  {
+                            NumberAnimation {
+                                duration: 150
+                                easing.type: Easing.OutQuad
+                            }
+                        }
+                    }
+                }
+            }
+            Plate {
+                objectName: "onlineNotice"
+                width: parent.width
+                height: notice.implicitHeight + 2 * Theme.panelPadding
+
+                Label {
+                    id: notice
+
+                    x: Theme.panelPadding
+                    y: Theme.panelPadding
+                    width: parent.width - 2 * Theme.panelPadding
+                    wrapMode: Text.WordWrap
+                    text: "Online tables do not open from this app. Classic, Dice and Number play against bots, or pass and play on this phone."
+                }
+            }
+            Button {
+                objectName: "onlineBack"
+                width: parent.width
+                height: Theme.target
+                kind: "indigo"
+                glyph: "back"
+                text: "Choose another mode"
+                onClicked: root.board.ClickOnBackButton()
             }
         }
     }

@@ -51,8 +51,10 @@ Item {
 
     Picture {
         objectName: "emojiShown"
-        readonly property bool atLeft: emojis.manager.emojiPlace < 2
-        readonly property bool atTop: emojis.manager.emojiPlace === 1 || emojis.manager.emojiPlace === 2
+        // Beside the sender's place, wherever the board's turn has taken it.
+        readonly property int corner: emojis.manager.boardRotate.corners[emojis.manager.emojiPlace] ?? 0
+        readonly property bool atLeft: corner < 2
+        readonly property bool atTop: corner === 1 || corner === 2
 
         x: atLeft ? emojis.safe.x + LudoTheme.placeWidth + Theme.gap : emojis.safe.x + emojis.safe.width - LudoTheme.placeWidth - width - Theme.gap
         y: atTop ? 130 : emojis.height - LudoTheme.placeHeight - Theme.gap

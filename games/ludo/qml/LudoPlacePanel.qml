@@ -94,7 +94,8 @@ Item {
     Column {
         x: face.x + face.width + Theme.panelPadding
         y: Theme.panelPadding + 4
-        width: panel.width - x - Theme.panelPadding
+        // Clear of the info button at the corner.
+        width: panel.width - x - Theme.panelPadding - 24
 
         Label {
             objectName: panel.objectName + "Name"
@@ -147,6 +148,30 @@ Item {
                 height: 30
                 name: "Ludo/star"
                 opacity: mark.index < panel.seat.sixes ? 1 : 0.22
+            }
+        }
+    }
+
+    // The info button of the place's colour; it comes with each turn start and shrinks away a while after.
+    RoundButton {
+        readonly property LudoNumberUiManagerOffline ui: panel.manager.LudoNumberUiManager
+        readonly property string named: LudoTheme.colourName(panel.seat.place, panel.shift)
+
+        objectName: panel.objectName + "Info"
+        x: panel.width - width * 0.7
+        y: -height * 0.3
+        width: 44
+        height: 44
+        glyph: "info"
+        text: "About " + named
+        scale: ui.infoButtonsShown ? 1 : 0
+        visible: scale > 0
+        onClicked: ui[named.charAt(0).toUpperCase() + named.slice(1) + "InfoBtn"]()
+
+        Behavior on scale  {
+            NumberAnimation {
+                duration: 500
+                easing.type: Easing.InOutQuad
             }
         }
     }
