@@ -19,10 +19,6 @@ void RouletteAudioManager::ChangeVolume(double volume) {
     AudioManager::Instance->SetBackgroundVolume(volume);
 }
 
-void RouletteAudioManager::ToggleSound() {
-    AudioManager::Instance->toggleSound();
-}
-
 void RouletteAudioManager::PlayBallBounce() {
     AudioManager::Instance->PlayEffect("ball-bounce.wav");
 }

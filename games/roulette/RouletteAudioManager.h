@@ -25,7 +25,6 @@ public:
     Q_INVOKABLE void ToggleVolumeSlider() { volumeSlider = !volumeSlider; }
     /// Sets both levels, for the effects and for the music under them.
     Q_INVOKABLE void ChangeVolume(double volume);
-    Q_INVOKABLE static void ToggleSound();
 
     /// The ball's hops into its pocket.
     static void PlayBallBounce();

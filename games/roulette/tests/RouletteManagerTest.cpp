@@ -384,11 +384,6 @@ TEST_F(Roulette, TheTablesVolumeSetsItsSoundsUntilItIsLeft) {
     manager.audio.ToggleVolumeSlider();
     EXPECT_FALSE(manager.audio.volumeSlider);
 
-    manager.audio.ToggleSound();
-    EXPECT_EQ(preferences.text("sound"), "");
-    manager.audio.ToggleSound();
-    EXPECT_EQ(preferences.text("sound"), "on");
-
     {
         RouletteAudioManager table;
         table.ChangeVolume(0.2);
