@@ -119,12 +119,17 @@ TEST_F(ColourPeriod, TheWalletShowsAsStoredButInShortAfterABet) {
     contract("3", 10);
     waitFor("the marker", [&] { return own("3") == "10"; });
     EXPECT_EQ(textOf("walletAmount"), "₹2.5k");
+    waitUntilGone("betPopUpPanel");
+    picture("short wallet");
 
     // The round's own refresh puts the stored text back.
     waitFor("the end", [&] { return shows("waiting"); });
     waitFor("the refreshed wallet", [&] { return textOf("walletAmount") != "₹2.5k"; });
     EXPECT_EQ(textOf("walletAmount"), "₹" + sandbox.wallet(player));
     EXPECT_EQ(Configuration::GetWallet(), sandbox.wallet(player));
+    waitForOpenRound();
+    EXPECT_EQ(textOf("walletAmount"), "₹" + sandbox.wallet(player));
+    picture("stored wallet");
 }
 
 TEST_F(ColourPeriod, AContractOfNothingIsNotPosted) {
