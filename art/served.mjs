@@ -96,8 +96,25 @@ const avatars = faces.map((face, index) => [
   centred(128, 128, portrait(face, 0, 0, 128)),
 ]);
 
+/** The poker rooms' pictures, served under "data/post/" as an operator's uploads would be. */
+const rooms = [
+  ['goa', 'beach-with-umbrella', ['#0B5560', '#0F8A7A', '#0A2E4E']],
+  ['mumbai', 'cityscape-at-dusk', ['#6E0C2B', '#B8163E', '#3A0A2E']],
+  ['delhi', 'classical-building', ['#5A3A05', '#A8700F', '#2E1A04']],
+  ['macau', 'slot-machine', ['#3C0E7A', '#6018A6', '#1F0D5C']],
+].map(([city, emoji, sky]) => [
+  `rooms/room-${city}.png`,
+  picture(160, 160, [
+    rect(0, 0, 160, 160, { fill: linear(sky), radius: 28 }),
+    rays(80, 86, 110, { opacity: 0.15, count: 12 }),
+    halo(80, 86, 70, '#FFCF4D'),
+    icon(emoji, 80, 84, 104, { filter: shadows.panel }),
+  ]),
+]);
+
 export default {
   ...Object.fromEntries(avatars),
+  ...Object.fromEntries(rooms),
   'banners/bonus.png': banner(
     ['COLLECT YOUR', 'DAILY', 'BONUS'],
     ['#3C0E7A', '#6018A6', '#1F0D5C'],

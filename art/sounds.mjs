@@ -77,6 +77,13 @@ export default {
     clink(2200, 0.25, { at: 0.95, volume: 0.7 }),
   ]),
   'diceplay.mp3': sound(scatter(8, 13, 0.9, (between, hit) => knock(between(500, 1100), hit))),
+  // Five hops of the ball into its pocket, one every 0.26 s, each softer than the last.
+  'ball-bounce.wav': sound(
+    times(5, (index) => [
+      knock(1700 - index * 90, { at: 0.26 * (index + 1) - 0.02, volume: 1 - index * 0.16 }),
+      clink(3600 - index * 120, 0.05, { at: 0.26 * (index + 1) - 0.02, volume: 0.35 - index * 0.05 }),
+    ]),
+  ),
   'spin-wheel.mp3': sound([slowingPegs, noise(150, 600, 3.8, { attack: 0.2, release: 3.2, volume: 0.5 })]),
   'spin-sound-slot.wav': sound(
     times(24, (index) => [

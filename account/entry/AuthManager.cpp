@@ -242,4 +242,16 @@ void AuthManager::OnClickPrivacyAndPolicy() {
     Device::Instance->openUrl(Configuration::deployment().WebsiteUrl + "privacy-policy.php");
 }
 
+void AuthManager::OnClickContactUs() {
+    toast("Cannot open this link in Demo Version");
+}
+
+void AuthManager::OnClickDeleteAcc() {
+    toast("Cannot open this link in Demo Version");
+}
+
+void AuthManager::CommingSoon() {
+    toast("Comming Soon");
+}
+
 } // namespace Velmith

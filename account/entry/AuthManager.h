@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE void OnClearSignUpDetails();
     Q_INVOKABLE static void OpenTurmCondition();
     Q_INVOKABLE static void OnClickPrivacyAndPolicy();
+    // Links that this edition of the app does not open.
+    Q_INVOKABLE static void OnClickContactUs();
+    Q_INVOKABLE static void OnClickDeleteAcc();
+    Q_INVOKABLE static void CommingSoon();
 
     void GuestLogin();
 

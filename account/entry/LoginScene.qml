@@ -48,9 +48,42 @@ Scene {
         }
 
         Caption {
+            id: motto
+
             anchors.top: appName.bottom
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Play for fun. Know your limit."
+        }
+
+        // Help with the account, whichever form is open.
+        Row {
+            anchors.top: motto.bottom
+            anchors.topMargin: Theme.gap
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: Theme.target
+            spacing: Theme.tightGap
+
+            LinkButton {
+                objectName: "contactUs"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.captionSize
+                text: "Contact Us"
+                onClicked: auth.OnClickContactUs()
+            }
+            LinkButton {
+                objectName: "help"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.captionSize
+                text: "Help"
+                onClicked: auth.CommingSoon()
+            }
+            LinkButton {
+                objectName: "deleteAccount"
+                anchors.verticalCenter: parent.verticalCenter
+                size: Theme.captionSize
+                text: "Delete Account"
+                onClicked: auth.OnClickDeleteAcc()
+            }
         }
     }
 

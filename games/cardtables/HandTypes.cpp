@@ -34,18 +34,6 @@ std::array<int, 15> countsOf(std::span<const RankedCard> cards) {
     return counts;
 }
 
-/// The highest card of the best straight among the values marked, the ace also below the two; 0 for none.
-int straightTop(const std::array<bool, 15>& present) {
-    for (int top = 14; top >= 5; --top) {
-        bool run = true;
-        for (int value = top; value > top - 5 && run; --value)
-            run = present[value == 1 ? 14 : value];
-        if (run)
-            return top;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString RemoveUnderscores(const QString& text) {
@@ -186,55 +174,6 @@ int EvaluateFiveCard(std::span<const RankedCard> cards) {
     return 10;
 }
 
-HandType bestFive(std::span<const RankedCard> cards) {
-    const auto counts = countsOf(cards);
-    std::array<bool, 15> present{};
-    for (const RankedCard& card : cards)
-        present[std::clamp(card.value, 0, 14)] = true;
-
-    // A straight flush needs five of one suit in a run, so each suit is looked at alone.
-    bool flush = false;
-    int flushTop = 0;
-    for (const RankedCard& first : cards) {
-        std::array<bool, 15> suited{};
-        int many = 0;
-        for (const RankedCard& card : cards) {
-            if (card.suit == first.suit) {
-                suited[std::clamp(card.value, 0, 14)] = true;
-                ++many;
-            }
-        }
-        if (many >= 5) {
-            flush = true;
-            flushTop = std::max(flushTop, straightTop(suited));
-        }
-    }
-    const auto groupsOf = [&](int n) {
-        return static_cast<int>(std::ranges::count_if(counts, [n](int c) { return c >= n; }));
-    };
-    const int trips = groupsOf(3), pairs = groupsOf(2);
-
-    if (flushTop == 14)
-        return {1, pokerLabel(1)};
-    if (flushTop > 0)
-        return {2, pokerLabel(2)};
-    if (groupsOf(4) > 0)
-        return {3, pokerLabel(3)};
-    if (trips > 0 && pairs >= 2)
-        return {4, pokerLabel(4)};
-    if (flush)
-        return {5, pokerLabel(5)};
-    if (straightTop(present) > 0)
-        return {6, pokerLabel(6)};
-    if (trips > 0)
-        return {7, pokerLabel(7)};
-    if (pairs >= 2)
-        return {8, pokerLabel(8)};
-    if (pairs == 1)
-        return {9, pokerLabel(9)};
-    return {10, pokerLabel(10)};
-}
-
 PokerHand Evaluatecard(std::span<const RankedCard> cards) {
     if (cards.size() == 2) {
         const HandType own = EvaluatePartialCardGroup(cards);
@@ -243,7 +182,9 @@ PokerHand Evaluatecard(std::span<const RankedCard> cards) {
     int sum = 0;
     for (const RankedCard& card : cards)
         sum += card.value;
-    return {EvaluateFiveCard(cards), sum, bestFive(cards).label};
+    // The label names the rule that the move sends.
+    const int rule = EvaluateFiveCard(cards);
+    return {rule, sum, pokerLabel(rule)};
 }
 
 } // namespace cardhands

@@ -54,9 +54,7 @@ HandType EvaluatePartialCardGroup(std::span<const RankedCard> cards);
 /// The rank over all the cards together, as the server reads `rule`: no ace-low straight, and a flush
 /// or straight only when every card takes part.
 int EvaluateFiveCard(std::span<const RankedCard> cards);
-/// The best five of up to seven cards, the ace high or low; the label that the player sees.
-HandType bestFive(std::span<const RankedCard> cards);
-/// The rank and value of the wire beside the label of the best five.
+/// The rank and value that a move sends, and the label that names that rank.
 PokerHand Evaluatecard(std::span<const RankedCard> cards);
 
 QString pokerLabel(int rank);

@@ -1,5 +1,6 @@
 #include "games/crash/AviatorHistory.h"
 
+#include "account/SpriteManager.h"
 #include "core/APIManager.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
@@ -7,18 +8,21 @@
 
 namespace {
 
-/// The kit's faces of other players: "kit/face1" to "kit/face12".
-constexpr int faces = 12;
+/// One of the server's avatars, never its last one; none while fewer than two have arrived.
+QVariant anyAvatar() {
+    const QVariantList avatars = SpriteManager::Instance->avatar;
+    if (avatars.size() < 2)
+        return {};
+    return avatars[Random::Instance->range(0, static_cast<int>(avatars.size()) - 1)];
+}
 
-/// One row; another player's row gets a face at random.
+/// One row; another player's row gets an avatar at random.
 AviatorAllHistoryPrefab SetText(const AviatorgamehistorGameData& bet, bool isAll) {
     const bool mine = !isAll || bet.user_id == Configuration::GetId();
-    // Like the lobby's avatar list, the last face is left out.
-    const QString face = mine ? "" : "kit/face" + QString::number(Random::Instance->range(1, faces));
     return {.name = bet.name,
             .amount = bet.amount,
             .winning_amount = bet.winning_amount,
-            .avatar = face,
+            .avatar = mine ? QVariant() : anyAvatar(),
             .paid = parseNumber(bet.winning_amount).value_or(0) > 0,
             .mine = mine};
 }

@@ -7,8 +7,9 @@
 /// One row of the all-bets or my-bets list.
 struct AviatorAllHistoryPrefab {
     QString name, amount, winning_amount;
-    /// The picture of a player of the all-bets list; the player's own shows in the my-bets list.
-    QString avatar;
+    /// A QImage: one of the server's avatars for another player of the all-bets list, or none; the
+    /// player's own picture shows in the player's rows.
+    QVariant avatar;
     /// The bet won something.
     bool paid = false;
     /// The bet is the player's own.

@@ -53,7 +53,7 @@ Panel {
             required property string name
             required property string amount
             required property string winning_amount
-            required property string avatar
+            required property var avatar
             required property bool paid
             required property bool mine
 
@@ -71,8 +71,7 @@ Panel {
                 anchors.verticalCenter: parent.verticalCenter
                 size: 36
                 ring: false
-                image: row.own ? panel.ownPicture : undefined
-                fallback: row.avatar || "kit/avatar"
+                image: row.own ? panel.ownPicture : row.avatar
             }
 
             Label {

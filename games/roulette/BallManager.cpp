@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 #include "games/roulette/BetSpaces.h"
+#include "games/roulette/RouletteAudioManager.h"
 
 #include <QEasingCurve>
 #include <QtMath>
@@ -102,11 +103,17 @@ Task<> BallManager::settle(int pocket) {
     const Seconds time = std::clamp(Seconds(2 * ahead / relativeSpeed), Seconds(2500ms), Seconds(4s));
     const double start = ballAngle_ - rotor;
     Seconds passed = 0s;
+    bool dropping = false;
     while (passed < time) {
         passed += co_await nextFrame();
         const double share = std::min(1.0, passed / time);
         const double travelled = ahead * (1 - (1 - share) * (1 - share));
         const double toDrop = std::clamp((passed - (time - dropTime)) / dropTime, 0.0, 1.0);
+        if (toDrop > 0 && !dropping) {
+            // The clip's clicks fall on the hops below.
+            dropping = true;
+            RouletteAudioManager::PlayBallBounce();
+        }
         // Five hops, each lower than the last, while it moves in from the track.
         const double hop = std::abs(std::sin(toDrop * bounces * M_PI)) * (1 - toDrop) * 18;
         ballLow = toDrop > 0.35;

@@ -22,7 +22,7 @@ Item {
         // Narrow screens keep room for the chips.
         width: bar.width < 1300 ? 250 : 300
         name: bar.manager.UserNameText
-        amount: bar.manager.UserWalletText
+        amount: bar.manager.textBalance
         image: bar.manager.UserProfilePic
     }
 

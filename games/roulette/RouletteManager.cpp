@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Numbers.h"
 #include "engine/Toasts.h"
+#include "engine/platform/Device.h"
 #include "games/roulette/BetSpaces.h"
 #include "games/roulette/FeltLayout.h"
 #include "games/roulette/RouletteConfig.h"
@@ -33,7 +34,7 @@ RouletteManager::~RouletteManager() = default;
 void RouletteManager::Start() {
     betamount = "1";
     UserNameText = Configuration::GetName();
-    UserWalletText = CommonUtil::GetFormattedWallet();
+    showWallet();
     if (const QString picture = Configuration::GetProfilePic(); !picture.isEmpty())
         start(loadPicture(picture));
 
@@ -391,14 +392,14 @@ Task<> RouletteManager::refreshWallet() {
     }
     for (const UserDatum& row : reply.user_data)
         Configuration::storeWallet(row.wallet);
-    UserWalletText = CommonUtil::GetFormattedWallet();
+    showWallet();
     FindLastInteractableButton();
 }
 
 void RouletteManager::storeWallet(const QString& wallet) {
     if (parseNumber(wallet))
         Configuration::storeWallet(fixedText(*parseNumber(wallet)));
-    UserWalletText = CommonUtil::GetFormattedWallet();
+    showWallet();
 }
 
 void RouletteManager::FindLastInteractableButton() {
@@ -417,6 +418,17 @@ void RouletteManager::showBets() {
 
 void RouletteManager::showTotal() {
     totalText = "Total: " + QString::number(total_bet);
+    UpdateLocalPlayerText();
+}
+
+void RouletteManager::showWallet() {
+    UserWalletText = CommonUtil::GetFormattedWallet();
+    UpdateLocalPlayerText();
+}
+
+void RouletteManager::UpdateLocalPlayerText() {
+    textBalance = fixedText(parseNumber(Configuration::GetWallet()).value_or(0));
+    textBet = "Bet: " + fixedText(total_bet);
 }
 
 void RouletteManager::SetResult(int pocket) {
@@ -484,6 +496,12 @@ void RouletteManager::CALL_Leave_table(const QString& scene) {
     winSequence.stopRoutines();
     wheel.reset();
     SceneLoader::Instance->LoadDynamicScene(scene);
+}
+
+void RouletteManager::QuitGame() {
+    if (Manager)
+        Manager->close();
+    Device::Instance->quit();
 }
 
 void RouletteManager::OnMusicToggleChanged(bool on) {

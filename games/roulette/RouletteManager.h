@@ -5,6 +5,7 @@
 #include "games/roulette/BetPool.h"
 #include "games/roulette/BetSpaces.h"
 #include "games/roulette/FeltBets.h"
+#include "games/roulette/RouletteAudioManager.h"
 #include "games/roulette/RouletteRecords.h"
 #include "games/roulette/WinSequence.h"
 
@@ -33,6 +34,10 @@ public:
     SHOWN(QString, totalText, "Total: 0")
     SHOWN(QString, UserNameText)
     SHOWN(QString, UserWalletText)
+    /// The player's plate: the balance and "Bet: " the round's stakes, both with two decimals. Both are
+    /// the server's figures; the table keeps no balance of its own.
+    SHOWN(QString, textBalance)
+    SHOWN(QString, textBet, "Bet: 0.00")
     SHOWN(QVariant, UserProfilePic)
     /// The selected chip's value.
     SHOWN(QString, betamount, "1")
@@ -58,6 +63,7 @@ public:
     PART(CameraController, camera)
     PART(BallManager, wheel, camera)
     PART(WinSequence, winSequence)
+    PART(RouletteAudioManager, audio)
 
     RouletteManager();
     ~RouletteManager() override;
@@ -92,6 +98,8 @@ public:
     Q_INVOKABLE void OpenSetting();
     Q_INVOKABLE void CloseSetting();
     Q_INVOKABLE void CALL_Leave_table();
+    /// Closes the table's link and ends the app.
+    Q_INVOKABLE void QuitGame();
     /// Leaves for the 2D table, which plays the same rounds.
     Q_INVOKABLE void changeRoom();
     Q_INVOKABLE void OnMusicToggleChanged(bool on);
@@ -131,6 +139,8 @@ private:
     void FindLastInteractableButton();
     void showBets();
     void showTotal();
+    void showWallet();
+    void UpdateLocalPlayerText();
     void storeWallet(const QString& wallet);
     void OnButtonRoll(RouletteGameData round);
     void SetResult(int pocket);

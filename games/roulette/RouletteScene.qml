@@ -102,10 +102,28 @@ Scene {
         flashes: manager.limitFlashes
     }
 
+    // What the round's stakes come to, as the server took them.
+    Plate {
+        id: stakes
+
+        x: limits.x
+        y: limits.y + limits.height + Theme.tightGap
+        width: limits.width
+        height: 52
+        trimmed: true
+
+        Amount {
+            objectName: "textBet"
+            anchors.centerIn: parent
+            text: manager.textBet
+            size: Theme.bodySize
+        }
+    }
+
     ResultBadge {
         objectName: "result"
         x: limits.x + (limits.width - width) / 2
-        y: limits.y + limits.height + Theme.gap
+        y: stakes.y + stakes.height + Theme.gap
         text: manager.winSequence.resultText
         colour: manager.winSequence.resultColour
     }
@@ -170,6 +188,13 @@ Scene {
                     onClicked: manager.CALL_Leave_table()
                 }
             }
+
+            LinkButton {
+                objectName: "quitGame"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Quit the app"
+                onClicked: manager.QuitGame()
+            }
         }
     }
 
@@ -212,6 +237,47 @@ Scene {
                     text: "Music"
                     checked: AudioManager.musicOn
                     onToggled: manager.OnMusicToggleChanged(checked)
+                }
+
+                Item {
+                    width: parent.width
+                    height: Theme.target
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Volume"
+                    }
+
+                    Label {
+                        objectName: "volumeLevel"
+                        anchors.right: volumeKnob.left
+                        anchors.rightMargin: Theme.gap
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Math.round(manager.audio.SoundVolume * 100) + "%"
+                        color: Theme.muted
+                    }
+
+                    RoundButton {
+                        id: volumeKnob
+
+                        objectName: "volumeKnob"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        glyph: "sound"
+                        text: "Volume"
+                        onClicked: manager.audio.ToggleVolumeSlider()
+                    }
+                }
+
+                Slider {
+                    objectName: "volumeSlider"
+                    width: parent.width
+                    text: "Volume"
+                    visible: manager.audio.volumeSlider
+                    from: 0
+                    to: 1
+                    value: manager.audio.SoundVolume
+                    onMoved: manager.audio.ChangeVolume(value)
                 }
             }
 

@@ -30,7 +30,6 @@ SlotManager::SlotManager(QObject* parent)
 void SlotManager::Start() {
     slotController.Start();
     slotControls.Start();
-    slotControls.SetSelectedLinesCount(static_cast<int>(slotController.payLines.size()), false);
     Lines = QList<bool>(slotController.payLines.size(), false);
     buildPayRows();
 
@@ -242,8 +241,9 @@ Task<> SlotManager::placeBet(int round, int amount) {
 Task<> SlotManager::getResult(int round) {
     const auto result = co_await APIManager::Instance->Post<SlotGameResult>(
         SlotConfig::SlotGetResult, Configuration::player({{"game_id", QString::number(round)}}));
-    if (parseNumber(result.wallet))
-        Configuration::storeWallet(result.wallet);
+    // The result's wallet is kept with one decimal.
+    if (const auto wallet = parseNumber(result.wallet))
+        Configuration::storeWallet(fixedText(*wallet, 1));
     IsBetPlaced = true;
     co_await reelsAtRest();
     if ((result.code == SlotResult::Settled && result.win_amount > 0) || result.code == SlotResult::Won) {

@@ -418,7 +418,7 @@ export default function (sandbox) {
         id: String(index + 1),
         boot_value: one.boot,
         city: one.city,
-        image: '',
+        image: `room-${one.city.toLowerCase()}.png`,
         image_bg: '',
         blind_1: one.blind,
         blind_2: String(Number(one.blind) * 2),

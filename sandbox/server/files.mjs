@@ -31,7 +31,10 @@ export function serveFiles({ api, uploads, assets }) {
   api.raw('content/*', ({ rest }) => file(join(assets, 'content'), rest));
   api.raw(
     'data/post/*',
-    ({ rest }) => bytes(rest, uploads.read(rest)) ?? file(join(served, 'avatars'), rest),
+    ({ rest }) =>
+      bytes(rest, uploads.read(rest)) ??
+      file(join(served, 'avatars'), rest) ??
+      file(join(served, 'rooms'), rest),
   );
   api.raw(
     'uploads/banner/*',

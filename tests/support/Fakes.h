@@ -67,6 +67,8 @@ public:
 
     /// File names, in the order in which they were started, and those that are sounding now.
     QStringList played, playing;
+    /// The volume of each clip of `played` as it started.
+    QList<double> volumes;
     Seconds loadTime = 0s;
     int loads = 0, sources = 0;
 
@@ -82,6 +84,7 @@ private:
                 return;
             name_ = QFileInfo(clip->path).fileName();
             sound_.played += name_;
+            sound_.volumes += volume_;
             sound_.playing += name_;
             if (!loop)
                 end_ = Clock::game().after(1s, [this] { finish(); });

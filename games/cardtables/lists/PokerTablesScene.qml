@@ -1,4 +1,4 @@
-// The poker rooms, each with its city, its first bet and its blind.
+// The poker rooms, each with its picture, its city, its first bet and its blind.
 import QtQuick
 import Parlour.Kit
 import Parlour.Rummy
@@ -11,8 +11,10 @@ TableListView {
     picture: "Login-Home/tile-poker"
     model: manager.rows
     loading: manager.loading
+    rowPicture: "image"
     columns: [
-        { title: "Room", role: "city", share: 1.4 },
+        { title: "", role: "", share: 0.6 },
+        { title: "Room", role: "city", share: 1.2 },
         { title: "Bets", role: "bet", share: 1.6 },
         { title: "Blind", role: "blind", share: 1, prefix: "₹" },
         { title: "", role: "", share: 1 }

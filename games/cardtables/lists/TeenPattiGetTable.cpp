@@ -1,7 +1,6 @@
 #include "games/cardtables/lists/TeenPattiGetTable.h"
 
 #include "core/APIManager.h"
-#include "core/CommonUtil.h"
 #include "engine/Log.h"
 #include "uikit/navigation/GameSelection.h"
 
@@ -24,10 +23,7 @@ Task<> TeenPattiGetTable::request() {
         after(2s, [] { GameSelection::loadscenebyname("TeenPatti_GamePlay.trelo"); });
         co_return;
     }
-    if (reply->code == 406) {
-        CommonUtil::ShowToast(reply->message);
-        co_return;
-    }
+    // Every other code lists what it carries.
     rows.reset(reply->table_data);
 }
 

@@ -362,7 +362,7 @@ void PokerGameSocketManager::SliderRaise(double percent) {
 }
 
 void PokerGameSocketManager::SliderRaiseButton() {
-    chaal("3", fixedText(slideramount_, 2));
+    chaal("3", floatText(slideramount_));
 }
 
 void PokerGameSocketManager::Emit_Pack() {

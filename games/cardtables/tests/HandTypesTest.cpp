@@ -67,31 +67,7 @@ TEST(HandTypes, ThreeCardRanksMatchTheKnownCounts) {
     EXPECT_EQ(counts, (std::map<int, int>{{1, 52}, {2, 48}, {3, 720}, {4, 1096}, {5, 3744}, {6, 16440}}));
 }
 
-TEST(HandTypes, FiveCardLabelsMatchTheKnownCounts) {
-    const auto cards = deck();
-    std::map<int, int> counts;
-    std::array<RankedCard, 5> hand;
-    for (size_t a = 0; a < 52; ++a)
-        for (size_t b = a + 1; b < 52; ++b)
-            for (size_t c = b + 1; c < 52; ++c)
-                for (size_t d = c + 1; d < 52; ++d)
-                    for (size_t e = d + 1; e < 52; ++e) {
-                        hand = {cards[a], cards[b], cards[c], cards[d], cards[e]};
-                        ++counts[bestFive(hand).rank];
-                    }
-    EXPECT_EQ(counts, (std::map<int, int>{{1, 4},
-                                          {2, 36},
-                                          {3, 624},
-                                          {4, 3744},
-                                          {5, 5108},
-                                          {6, 10200},
-                                          {7, 54912},
-                                          {8, 123552},
-                                          {9, 1098240},
-                                          {10, 1302540}}));
-}
-
-TEST(HandTypes, PokerSendsTheRuleOfAllCardsAndShowsTheBestFive) {
+TEST(HandTypes, PokerLabelsTheRuleThatTheMoveSends) {
     struct Case {
         QStringList codes;
         int rule;
@@ -105,12 +81,14 @@ TEST(HandTypes, PokerSendsTheRuleOfAllCardsAndShowsTheBestFive) {
         {{"rp5", "bl5", "rs5", "bp9", "rp9"}, 4, 33, "FULL HOUSE"},
         {{"rp5", "bl5", "rs9", "bp9", "rpj"}, 8, 39, "TWO PAIR"},
         {{"rp2", "bl3", "rs4", "bp5", "rp6", "bl7", "rs8"}, 6, 35, "STRAIGHT"},
-        // Five in a row among seven, with others beside them: the wire says no straight, the label does.
-        {{"rp2", "bl3", "rs4", "bp5", "rp6", "blk", "rsk"}, 9, 46, "STRAIGHT"},
-        {{"rpa", "bl2", "rs3", "bp4", "rp5"}, 10, 28, "STRAIGHT"},
+        // Five in a row among seven, with others beside them, is no straight; the ace never counts low.
+        {{"rp2", "bl3", "rs4", "bp5", "rp6", "blk", "rsk"}, 9, 46, "PAIR"},
+        {{"rpa", "bl2", "rs3", "bp4", "rp5"}, 10, 28, "HIGH CARD"},
         {{"rpa", "rpk", "rpq", "rpj", "rp10"}, 1, 60, "ROYAL FLUSH"},
         {{"rp9", "rpk", "rpq", "rpj", "rp10"}, 2, 55, "STRAIGHT FLUSH"},
-        {{"rp2", "rp7", "rp9", "rpj", "rpk", "bl3"}, 10, 45, "FLUSH"},
+        {{"rp2", "rp7", "rp9", "rpj", "rpk"}, 5, 42, "FLUSH"},
+        // A flush counts only when every card is of the suit.
+        {{"rp2", "rp7", "rp9", "rpj", "rpk", "bl3"}, 10, 45, "HIGH CARD"},
         {{"rp2", "bl2", "rs2", "bp2", "rpk"}, 3, 21, "FOUR OF A KIND"},
     };
     for (const Case& c : cases) {

@@ -90,7 +90,12 @@ TEST_F(PokerGame, TheRaiseSendsWhatItShowsAndTheCheckPanelStandsAlone) {
     table.SliderRaise(50);
     EXPECT_EQ(table.slidertext.value(), "60.00");
     table.SliderRaiseButton();
-    EXPECT_EQ(lastChaal()["amount"], "60.00");
+    // The amount goes in its shortest text, though the labels show two decimals.
+    EXPECT_EQ(lastChaal()["amount"], "60");
+    table.SliderRaise(25);
+    EXPECT_EQ(table.slidertext.value(), "50.00");
+    table.SliderRaiseButton();
+    EXPECT_EQ(lastChaal()["amount"], "50");
 
     pushStatus(running("7", {}, 1));
     EXPECT_FALSE(table.buttonspanel.value());
@@ -112,6 +117,17 @@ TEST_F(PokerGame, JoiningLateOpensEveryMiddlePlace) {
     pushStatus(running("8", middle({"BPA", "BL10", "RS4", "BP9", "RSA"})));
     EXPECT_EQ(table.middlecards.value().last(), "bpa");
     EXPECT_EQ(table.typetext.value(), "FOUR OF A KIND");
+}
+
+TEST_F(PokerGame, TheHandLabelNamesTheRuleThatTheMoveSends) {
+    // A-2-3-4-5 of mixed suits: the ace counts high only, so this is no straight.
+    QJsonObject status = running("7", middle({"RP5", "BP4", "RS3"}));
+    status["cards"] = QJsonArray{QJsonObject{{"card1", "RPA"}, {"card2", "BL2"}}};
+    startHand(status);
+    EXPECT_EQ(table.typetext.value(), "HIGH CARD");
+    table.Call();
+    EXPECT_EQ(lastChaal()["rule"], "10");
+    EXPECT_EQ(lastChaal()["value"], "28");
 }
 
 TEST_F(PokerGame, AShowdownShowsTheWinnerOnceAndDealsAgain) {

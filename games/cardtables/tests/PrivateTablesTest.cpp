@@ -81,6 +81,23 @@ TEST_F(PrivateTables, TheListOpensTheTableOrTheOneThePlayerSitsAt) {
     EXPECT_EQ(scenes.history.value(0), "TeenPatti_GamePlay.trelo");
 }
 
+TEST_F(PrivateTables, EveryCodeButTheSeatedOneListsTheRowsItCarries) {
+    for (const int code : {200, 406, 404, 500}) {
+        SCOPED_TRACE(code);
+        TeenPattiGetTable list;
+        list.Start();
+        http.reply(
+            "get_table_master",
+            QString(
+                R"({"code":%1,"message":"Low balance","table_data":[{"boot_value":"5"},{"boot_value":"50"}]})")
+                .arg(code)
+                .toUtf8());
+        ASSERT_EQ(list.rows.size(), 2);
+        EXPECT_EQ(list.rows[1].boot_value, "50");
+        EXPECT_TRUE(toasts.isEmpty());
+    }
+}
+
 TEST_F(PrivateTables, APlayerStillSeatedGoesBackToHisTable) {
     TeenPattiGetTable list;
     list.Start();

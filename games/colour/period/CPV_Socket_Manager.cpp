@@ -102,9 +102,10 @@ QString CPV_Socket_Manager::roundKey() const {
     return QString::number(gamemode) + ":" + round;
 }
 
-void CPV_Socket_Manager::showWallet() {
-    if (parseNumber(Configuration::GetWallet()))
-        useramount = FormatNumber(Configuration::GetWallet());
+void CPV_Socket_Manager::showWallet(WalletForm form) {
+    const QString stored = Configuration::GetWallet();
+    if (parseNumber(stored))
+        useramount = form == WalletForm::Short ? FormatNumber(stored) : stored;
 }
 
 void CPV_Socket_Manager::VCP_TimerResponse(const QString& seconds) {
@@ -276,7 +277,7 @@ Task<> CPV_Socket_Manager::PutBetAsync(QString code, int amount, QString roundId
         areas.addOwn(areas.indexOf(code), amount);
     if (const auto wallet = parseNumber(reply->wallet)) {
         Configuration::storeWallet(fixedText(*wallet));
-        showWallet();
+        showWallet(WalletForm::Short);
     }
 }
 

@@ -85,7 +85,9 @@ private:
     const Period& period() const;
     void connectPeriod();
     void showContract();
-    void showWallet();
+    /// The label shows the stored wallet as stored, but in its short form ("2.5k") after a bet's reply.
+    enum class WalletForm { Stored, Short };
+    void showWallet(WalletForm form = WalletForm::Stored);
     void pictureToast(const QString& text);
     Task<> PutBetAsync(QString code, int amount, QString roundId, int mode);
     Task<> win(CPVGameData round);

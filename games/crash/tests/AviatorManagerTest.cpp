@@ -1,5 +1,6 @@
 #include "games/crash/AviatorManager.h"
 
+#include "account/AccountServices.h"
 #include "uikit/tests/KitFixture.h"
 
 namespace {
@@ -45,6 +46,7 @@ struct Aviator : KitFixture {
 
     qsizetype losses() const { return toasts.filter("You Lost!!! Better Luck next time...").size(); }
 
+    AccountServices account;
     AviatorManager manager;
     BetPanel& first = manager.panel1;
     BetPanel& second = manager.panel2;
@@ -284,6 +286,38 @@ TEST_F(Aviator, MalformedEventsAreLoggedAndChangeNothing) {
     EXPECT_TRUE(log.has("Failed to cast data to Dictionary<string, object>"));
     clock.advance(1s);
     EXPECT_EQ(manager.y_axis_object.phase, Phase::Idle);
+}
+
+TEST_F(Aviator, OthersWearTheServersAvatarsButItsLastAndThePlayerHisOwnPicture) {
+    QVariantList avatars;
+    for (const QColor colour : {Qt::red, Qt::green, Qt::blue}) {
+        QImage avatar(4, 4, QImage::Format_RGB32);
+        avatar.fill(colour);
+        avatars += avatar;
+    }
+    account.pictures.avatar = avatars;
+    AviatorHistory& history = manager.history;
+    http.reply("aviator_GameHistory", R"({"code":200,"game_data":[]})"); // the screen's own, at its start
+    history.GetGameHistory();
+    QByteArray rows =
+        R"({"code":200,"game_data":[{"user_id":")" + Configuration::GetId().toUtf8() + R"(","name":"Me"})";
+    for (int row = 0; row < 40; ++row)
+        rows += R"(,{"user_id":"900","name":"Other"})";
+    http.reply("aviator_GameHistory", rows + "]}");
+    ASSERT_EQ(history.all_history.size(), 41);
+    EXPECT_TRUE(history.all_history[0].mine);
+    EXPECT_FALSE(history.all_history[0].avatar.isValid());
+    QSet<QRgb> worn;
+    for (int row = 1; row < history.all_history.size(); ++row)
+        worn += history.all_history[row].avatar.value<QImage>().pixel(0, 0);
+    EXPECT_EQ(worn, (QSet<QRgb>{QColor(Qt::red).rgb(), QColor(Qt::green).rgb()}));
+
+    // With one avatar or none there is nothing to draw from: the kit's portrait shows.
+    account.pictures.avatar = QVariantList{avatars[0]};
+    history.GetGameHistory();
+    http.reply("aviator_GameHistory", R"({"code":200,"game_data":[{"user_id":"900","name":"Other"}]})");
+    ASSERT_EQ(history.all_history.size(), 1);
+    EXPECT_FALSE(history.all_history[0].avatar.isValid());
 }
 
 TEST_F(Aviator, OverlappingHistoryRefreshesKeepOnlyTheNewestRows) {

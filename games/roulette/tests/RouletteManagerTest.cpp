@@ -1,5 +1,6 @@
 #include "games/roulette/RouletteManager.h"
 
+#include "core/AudioManager.h"
 #include "games/roulette/BetSpaces.h"
 #include "games/roulette/FeltLayout.h"
 #include "uikit/tests/KitFixture.h"
@@ -78,6 +79,8 @@ TEST_F(Roulette, ABetIsSentWithTwoSlashesBeforeApiAndOnlyCode200IsTaken) {
     EXPECT_EQ(manager.totalText, "Total: 10");
     EXPECT_EQ(preferences.text("wallet"), "990.00");
     EXPECT_EQ(drawn(7), 10);
+    EXPECT_EQ(manager.textBalance, "990.00");
+    EXPECT_EQ(manager.textBet, "Bet: 10.00");
 
     // Refusals of any code take back exactly the tap refused, and leave the stakes taken before it.
     for (const int code : {406, 204, 226, 402, 500}) {
@@ -86,11 +89,15 @@ TEST_F(Roulette, ABetIsSentWithTwoSlashesBeforeApiAndOnlyCode200IsTaken) {
         EXPECT_EQ(drawn(7), 10) << code;
         EXPECT_EQ(manager.totalText, "Total: 10") << code;
         EXPECT_EQ(preferences.text("wallet"), "990.00") << code;
+        EXPECT_EQ(manager.textBalance, "990.00") << code;
+        EXPECT_EQ(manager.textBet, "Bet: 10.00") << code;
     }
-    // So does a request that never got an answer.
+    // So does a request that never got an answer, though its chip showed while it was out.
     manager.tapSpace("high7");
+    EXPECT_EQ(manager.textBet, "Bet: 10.00");
     http.drop(placeBet);
     EXPECT_EQ(drawn(7), 10);
+    EXPECT_EQ(manager.textBet, "Bet: 10.00");
     EXPECT_EQ(manager.chipLayers.value().size(), 1);
 }
 
@@ -339,6 +346,57 @@ TEST_F(Roulette, TheCameraPicksTheSpaceUnderATap) {
         EXPECT_EQ(http.sent(placeBet).last().field("bet"), QString::number(code)) << name;
         http.reply(placeBet, R"({"message":"Bet Placed","wallet":"990","code":200})");
     }
+}
+
+TEST_F(Roulette, TheBallIsHeardHoppingIntoItsPocketOnceAsItDrops) {
+    open("5");
+    sockets.receive("roulette_status", snapshot("5", "1", "32"));
+    // Five seconds of spin, five of slowing, and then some of the run before the drop.
+    clock.advance(11s);
+    EXPECT_FALSE(sound.played.contains("ball-bounce.wav"));
+    for (int frame = 0; frame < 1000 && !manager.wheel.ballLow; ++frame)
+        clock.advance(20ms);
+    EXPECT_EQ(sound.played.count("ball-bounce.wav"), 1);
+    EXPECT_TRUE(manager.wheel.spinning) << "the hops start as the ball falls, before it rests";
+    clock.advance(5s);
+    EXPECT_FALSE(manager.wheel.spinning);
+    EXPECT_EQ(sound.played.count("ball-bounce.wav"), 1);
+
+    preferences.set("sound", "");
+    open("6");
+    sockets.receive("roulette_status", snapshot("6", "1", "4"));
+    clock.advance(20s);
+    EXPECT_EQ(sound.played.count("ball-bounce.wav"), 1) << "the sound switch silences the hops too";
+}
+
+TEST_F(Roulette, TheTablesVolumeSetsItsSoundsUntilItIsLeft) {
+    EXPECT_FALSE(manager.audio.volumeSlider);
+    manager.audio.ToggleVolumeSlider();
+    EXPECT_TRUE(manager.audio.volumeSlider);
+    manager.audio.ChangeVolume(0.4);
+    EXPECT_DOUBLE_EQ(manager.audio.SoundVolume, 0.4);
+    EXPECT_DOUBLE_EQ(manager.audio.MusicVolume, 0.4);
+    open();
+    ASSERT_EQ(sound.played.last(), "place-bet.mp3");
+    EXPECT_DOUBLE_EQ(sound.volumes.last(), 0.4);
+    manager.audio.ChangeVolume(7);
+    EXPECT_DOUBLE_EQ(manager.audio.SoundVolume, 1);
+    manager.audio.ToggleVolumeSlider();
+    EXPECT_FALSE(manager.audio.volumeSlider);
+
+    {
+        RouletteAudioManager table;
+        table.ChangeVolume(0.2);
+    }
+    AudioManager::Instance->PlayWinSound();
+    EXPECT_DOUBLE_EQ(sound.volumes.last(), 1) << "the rest of the app plays at full volume again";
+}
+
+TEST_F(Roulette, QuittingClosesTheRoomAndEndsTheApp) {
+    open();
+    manager.QuitGame();
+    EXPECT_TRUE(sockets.openNames().isEmpty());
+    EXPECT_TRUE(device.hasQuit);
 }
 
 TEST_F(Roulette, LeavingClosesTheRoomAndGoesHome) {

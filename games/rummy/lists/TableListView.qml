@@ -17,6 +17,8 @@ Scene {
     property string action: "Play"
     // The game's lobby picture, shown as a hero beside the list.
     property string picture
+    // The role of a row's own picture (a QImage), drawn in the first column; none for a list without them.
+    property string rowPicture
 
     signal tabChosen(int index)
     signal rowChosen(int index)
@@ -99,9 +101,38 @@ Scene {
                 objectName: "tableRow" + index
                 height: table.rowHeight
                 cells: screen.columns.map((column, at) => at === screen.columns.length - 1 ? "" : column.role === "#" ? String(row.index + 1) : (column.prefix || "") + String(row.model[column.role] ?? ""))
-                inks: ({
+                // The column after the names is gold; a picture column comes before them.
+                inks: screen.rowPicture ? ({
+                        2: Theme.gold
+                    }) : ({
                         1: Theme.gold
                     })
+
+                Item {
+                    x: row.cellX(0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(row.cellWidth(0), row.height - 2 * Theme.tightGap)
+                    height: width
+                    visible: screen.rowPicture !== ""
+
+                    // The game's picture stands in until the row's own has arrived.
+                    Picture {
+                        anchors.fill: parent
+                        visible: own.empty
+                        name: screen.picture
+                    }
+
+                    SpriteView {
+                        id: own
+
+                        objectName: "tablePicture" + row.index
+                        anchors.fill: parent
+                        image: screen.rowPicture ? row.model[screen.rowPicture] : undefined
+                        radius: Theme.rowRadius
+                        crop: true
+                        visible: !empty
+                    }
+                }
 
                 Button {
                     objectName: "play" + row.index

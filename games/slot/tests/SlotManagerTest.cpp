@@ -57,7 +57,8 @@ TEST_F(SlotLink, AClosedRoundWritesItsWindowSpinsOnceAndFetchesItsResultOnce) {
     http.reply("api/slotgame/get_result", R"({"code":101,"message":"No bet","wallet":"1012.75"})");
     clock.advance(ManualClock::frame);
     EXPECT_FALSE(manager.WinPopup || manager.LosePopup);
-    EXPECT_EQ(preferences.text("wallet"), "1012.75");
+    // The result's wallet is kept with one decimal, also when the round had no bet.
+    EXPECT_EQ(preferences.text("wallet"), "1012.8");
 }
 
 TEST_F(SlotLink, AMalformedWindowLeavesTheReelsButTheRoundIsStillSettled) {

@@ -94,6 +94,23 @@ TEST_F(Entry, AResetPasswordLogsIn) {
     waitForText("250.00");
 }
 
+TEST_F(Entry, TheAccountLinksSayWhatThisEditionCannotOpen) {
+    openLogin();
+    picture("login");
+    const QList<std::pair<QString, QString>> links = {
+        {"contactUs", "Cannot open this link in Demo Version"},
+        {"deleteAccount", "Cannot open this link in Demo Version"},
+        {"help", "Comming Soon"}};
+    for (const auto& [link, toast] : links) {
+        SCOPED_TRACE(link.toStdString());
+        tap(link);
+        EXPECT_EQ(waitForToast(toast), toast);
+        toasts.clear();
+    }
+    EXPECT_TRUE(device.openedUrls.isEmpty());
+    EXPECT_EQ(Scenes::Instance->current(), "LoginRegister.trelo");
+}
+
 TEST_F(Entry, AGuestPlaysWithPlayMoneyAndAFailedLoginShowsTheFormAgain) {
     openLogin();
     sandbox.refuse("api/user/guest_register", 403, "Guests are not welcome today");

@@ -29,6 +29,8 @@ TEST_F(Poker, PlaysEveryStreetToAShowdownAndTheNextHand) {
                                                          "check", "check", "check", "check"}}});
     launchInto("pokertable");
     waitForItem("play0");
+    // Each room draws its own picture once it has arrived.
+    waitFor("the rooms' pictures", [&] { return shows("tablePicture0") && shows("tablePicture3"); });
     picture("list");
     tap("play0");
     waitForScene("PokerGamePlay.trelo");

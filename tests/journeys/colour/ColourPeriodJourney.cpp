@@ -1,3 +1,4 @@
+#include "core/Configuration.h"
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
@@ -107,6 +108,28 @@ TEST_F(ColourPeriod, BigThenSmallIsRefusedUnlessTheBigBetWasRefused) {
     waitFor("the last five seconds", [&] { return shows("lastSeconds"); });
     advance(0.3s);
     picture("last five seconds");
+}
+
+TEST_F(ColourPeriod, TheWalletShowsAsStoredButInShortAfterABet) {
+    enter(2500);
+    EXPECT_EQ(textOf("walletAmount"), "₹" + Configuration::GetWallet());
+    EXPECT_TRUE(Configuration::GetWallet().startsWith("2500"));
+
+    waitForFreshRound();
+    contract("3", 10);
+    waitFor("the marker", [&] { return own("3") == "10"; });
+    EXPECT_EQ(textOf("walletAmount"), "₹2.5k");
+    waitUntilGone("betPopUpPanel");
+    picture("short wallet");
+
+    // The round's own refresh puts the stored text back.
+    waitFor("the end", [&] { return shows("waiting"); });
+    waitFor("the refreshed wallet", [&] { return textOf("walletAmount") != "₹2.5k"; });
+    EXPECT_EQ(textOf("walletAmount"), "₹" + sandbox.wallet(player));
+    EXPECT_EQ(Configuration::GetWallet(), sandbox.wallet(player));
+    waitForOpenRound();
+    EXPECT_EQ(textOf("walletAmount"), "₹" + sandbox.wallet(player));
+    picture("stored wallet");
 }
 
 TEST_F(ColourPeriod, AContractOfNothingIsNotPosted) {

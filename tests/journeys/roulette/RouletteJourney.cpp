@@ -1,3 +1,4 @@
+#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -64,6 +65,8 @@ TEST_F(Roulette, EveryKindOfBetIsPlacedByATapInPerspective) {
     waitFor("the total", [&] { return textOf("total") == "Total: 85"; });
     EXPECT_EQ(sandbox.wallet(player), "915.00");
     waitFor("the balance", [&] { return textOf("wallet") == "915.00"; });
+    EXPECT_EQ(textOf("playerAmount"), "915.00");
+    EXPECT_EQ(textOf("textBet"), "Bet: 85.00");
     EXPECT_TRUE(shows("chip_109_0"));
     picture("a bet of each kind");
 }
@@ -179,6 +182,12 @@ TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
 
 TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
     enter();
+    // The back key, Escape among them, opens the panel and closes it again.
+    emit device.backPressed();
+    waitForItem("quitGame");
+    emit device.backPressed();
+    waitUntilGone("quitGame");
+    EXPECT_EQ(Scenes::Instance->current(), "Roulette.trelo");
     tap("back");
     waitForItem("stay");
     advance(500ms);
@@ -193,12 +202,34 @@ TEST_F(Roulette, LeavingAsksFirstAndALostLinkOffersTheWayHome) {
     waitForScene("HomePage.trelo");
 }
 
+TEST_F(Roulette, QuittingFromTheTableEndsTheApp) {
+    enter();
+    emit device.backPressed();
+    waitForItem("quitGame");
+    advance(500ms);
+    tap("quitGame");
+    traffic.settle();
+    EXPECT_TRUE(device.hasQuit);
+    EXPECT_EQ(sandbox.openSockets("/roulette"), 0);
+}
+
 TEST_F(Roulette, SettingsTurnTheSoundOffAndLeadToThe2DTableAndBack) {
     enter();
     tap("settings");
     waitForItem("soundSwitch");
     advance(500ms);
     picture("settings");
+    EXPECT_FALSE(shows("volumeSlider"));
+    tap("volumeKnob");
+    waitForItem("volumeSlider");
+    QQuickItem* slider = find("volumeSlider");
+    // A drag to the quarter mark of the track.
+    drag(slider->mapToScene(QPointF(slider->width() - 24, slider->height() / 2)),
+         slider->mapToScene(QPointF(24 + (slider->width() - 48) / 4, slider->height() / 2)));
+    waitFor("the volume", [&] { return textOf("volumeLevel") == "25%"; });
+    picture("volume");
+    tap("volumeKnob");
+    waitUntilGone("volumeSlider");
     tap("soundSwitch");
     EXPECT_EQ(Preferences::Instance->text("sound"), "");
     // Bets wait while the panel is open.

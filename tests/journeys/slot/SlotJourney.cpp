@@ -1,3 +1,4 @@
+#include "core/Configuration.h"
 #include "games/slot/SlotManager.h"
 #include "tests/driver/Journey.h"
 
@@ -55,6 +56,8 @@ struct Slot : Journey {
 
 TEST_F(Slot, EarlyAndLastSecondBetsRestOnTheServersWindowAndKeepTheLedgersWallet) {
     waitForOpenRound();
+    // No line is played until the player picks them; the stake sent is the line bet.
+    EXPECT_EQ(manager().slotControls.SelectedLinesCount, 0);
     picture("open round");
     scriptWindow(winning);
     tap("betButton");
@@ -78,6 +81,7 @@ TEST_F(Slot, EarlyAndLastSecondBetsRestOnTheServersWindowAndKeepTheLedgersWallet
     waitFor("the win to count up", [&] { return textOf("win") == "₹120"; });
     EXPECT_EQ(sandbox.wallet(player), "1100.00");
     EXPECT_EQ(shownWallet(), "1100.00");
+    EXPECT_EQ(Configuration::GetWallet(), "1100.0");
 
     // The next round, bet with a second to go.
     waitForOpenRound();
@@ -165,6 +169,8 @@ TEST_F(Slot, TheMachinesOwnFeaturesPlayLocallyAndStakeNothing) {
 
     // A line played again burns: the dotted renderer lights it three dots a frame.
     manager().slotController.linesController.renderer = "dot";
+    tap("lineButton10");
+    EXPECT_EQ(controls.SelectedLinesCount, 10);
     tap("lineButton10");
     EXPECT_EQ(controls.SelectedLinesCount, 9);
     tap("lineButton10");
