@@ -1,6 +1,7 @@
 #include "engine/content/Packs.h"
 
 #include "engine/Log.h"
+#include "engine/content/PackCheck.h"
 #include "engine/net/Http.h"
 
 #include <QResource>
@@ -15,6 +16,15 @@ QString rootOf(const QString& key) {
 
 QString problemOf(const HttpResponse& response) {
     return response.status == 0 ? response.error : "status " + QString::number(response.status);
+}
+
+/// Empty for a file that holds a sound pack.
+QString problemOf(const QString& file) {
+    QFile pack(file);
+    if (!pack.open(QIODevice::ReadOnly))
+        return pack.errorString();
+    const uchar* bytes = pack.size() > 0 ? pack.map(0, pack.size()) : nullptr;
+    return bytes ? PackCheck::problem(QByteArrayView(bytes, pack.size())) : "cannot be read";
 }
 
 } // namespace
@@ -157,6 +167,12 @@ void Packs::finishDownload(const Catalogue::Pack& pack, const HttpResponse& resp
 bool Packs::mountFile(const QString& key, const QString& file) {
     if (mountedFiles_.value(key) == file)
         return true;
+    if (const QString problem = problemOf(file); !problem.isEmpty()) {
+        Log::error("Refused to mount the pack " + key + ": " + problem);
+        if (cache_.holds(file))
+            QFile::remove(file);
+        return false;
+    }
     if (!QResource::registerResource(file, rootOf(key))) {
         Log::error("Could not mount the pack " + key);
         return false;
