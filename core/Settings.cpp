@@ -2,9 +2,9 @@
 
 #include "engine/Record.h"
 #include "engine/Task.h"
+#include "engine/net/Http.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -21,9 +21,8 @@ QString required(const QJsonObject& settings, const QString& name) {
 QString address(const QJsonObject& settings, const QString& name) {
     QString value = required(settings, name);
     const QUrl url(value, QUrl::StrictMode);
-    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    const bool secure = url.scheme() == "https" || (url.scheme() == "http" && loopback);
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !secure)
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() ||
+        !isSecureAddress(url))
         throw Failure("The setting " + name + " must be an https address (http only on loopback).");
     while (value.endsWith('/'))
         value.chop(1);

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr qint64 largestCatalogue = 1 << 20;
+constexpr Seconds longestCatalogue = 1min;
+/// Packs run to some megabytes, and a phone may be on a slow link.
+constexpr Seconds longestPack = 15min;
 
 QString rootOf(const QString& key) {
     return "/art/" + key;
@@ -116,7 +119,7 @@ Task<std::optional<Catalogue>> Packs::fetchCatalogue() {
     if (options_.local)
         co_return std::nullopt;
     const auto response = co_await Http::Instance->fetch(
-        {.url = options_.url + "catalogue.json", .maxBytes = largestCatalogue});
+        {.url = options_.url + "catalogue.json", .maxBytes = largestCatalogue, .deadline = longestCatalogue});
     const auto catalogue = response.ok() ? Catalogue::read(response.body) : std::nullopt;
     if (!catalogue)
         Log::warning("Could not fetch the catalogue: " + (response.ok() ? "malformed" : problemOf(response)));
@@ -144,7 +147,7 @@ void Packs::startDownload(const Catalogue::Pack& pack) {
         }
     };
     const QString url = options_.url + QString::fromLatin1(QUrl::toPercentEncoding(pack.file));
-    Http::Instance->send({.url = url, .maxBytes = pack.size, .progress = report},
+    Http::Instance->send({.url = url, .maxBytes = pack.size, .deadline = longestPack, .progress = report},
                          [this, waiters, pack](const HttpResponse& response) {
                              if (!waiters.expired())
                                  finishDownload(pack, response);
