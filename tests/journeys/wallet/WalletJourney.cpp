@@ -55,6 +55,7 @@ TEST_F(Wallet, WithdrawalsAreAcceptedOrRefusedAndLogged) {
         tap("withdrawButton");
         waitForToast("Please enter a number greater than 0");
     }
+    picture("no-amount");
     EXPECT_TRUE(sandbox.calls("api/Redeem/Withdraw_custom").isEmpty());
     type("withdrawAmount", "200");
     tap("payout1");
