@@ -29,6 +29,17 @@ private:
     QByteArrayView bytes_;
 };
 
+/// Not empty, ".", ".." or holding a "/"; the name is UTF-16, big-endian.
+bool isPlainName(QByteArrayView name) {
+    if (name.isEmpty() || name == QByteArrayView("\0.", 2) || name == QByteArrayView("\0.\0.", 4))
+        return false;
+    for (qsizetype at = 0; at + 1 < name.size(); at += 2) {
+        if (name[at] == 0 && (name[at + 1] == '/' || name[at + 1] == 0))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString PackCheck::problem(QByteArrayView bytes) {
@@ -62,6 +73,9 @@ QString PackCheck::problem(QByteArrayView bytes) {
             const qint64 name = names + read.u32(at);
             if (!read.has(name, 6) || !read.has(name + 6, 2 * qint64(read.u16(name))))
                 return "a name outside the file";
+            // A path is cleaned before it is looked up, so a folder named ".." would hold its own parent.
+            if (!isPlainName(bytes.sliced(name + 6, 2 * qint64(read.u16(name)))))
+                return "a name that is no plain file name";
         }
         if (flags == directoryFlag) {
             const qint64 count = read.u32(at + 6);

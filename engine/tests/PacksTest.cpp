@@ -195,6 +195,12 @@ QList<std::pair<const char*, QByteArray>> spoiledPacks() {
         {"a name longer than the file", spoil(names + at(note), 0xffff, 2)},
         {"a file beyond the end", spoil(note + 10, 0x7fffff00)},
         {"a file longer than the pack", spoil(data + at(note + 10), 0x7fffff00)},
+        {"a name that climbs out",
+         [&] {
+             QByteArray bytes = spoil(names + at(note), 2, 2);
+             bytes.replace(names + at(note) + 6, 4, QByteArray("\0.\0.", 4));
+             return bytes;
+         }()},
         {"a truncated pack", good.left(good.size() - 8)},
         {"no pack at all", QByteArray(64, 'x')},
     };
