@@ -3,13 +3,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-/// An HTTP server on loopback that answers every request with the given head and then feeds the body as told:
-/// endlessly, as fast as the client takes it, or a byte at a time when the test says so.
+#include <atomic>
+#include <thread>
+
+/// An HTTP server on loopback that answers every request with the given head and then sends the body a byte
+/// at a time when the test says so.
 class HostileServer {
 public:
-    enum class Body { Held, Endless };
-
-    HostileServer(QByteArray head, Body body) : head_(std::move(head)), body_(body) {
+    explicit HostileServer(QByteArray head) : head_(std::move(head)) {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* client = server_.nextPendingConnection())
@@ -39,20 +40,59 @@ private:
             client->setProperty("answered", true);
             client->write(head_);
             ++answered_;
-            feed(client);
         });
-        QObject::connect(client, &QTcpSocket::bytesWritten, client, [this, client] { feed(client); });
-    }
-
-    void feed(QTcpSocket* client) {
-        constexpr qint64 chunk = 64 << 10;
-        if (body_ == Body::Endless && client->bytesToWrite() < chunk)
-            sent_ += client->write(QByteArray(chunk, 'x'));
     }
 
     QTcpServer server_;
     QByteArray head_;
-    Body body_;
     qint64 sent_ = 0;
     int answered_ = 0;
+};
+
+/// Sends an endless body from a thread of its own, as fast as the link takes it, so that it keeps on while
+/// the main thread is busy.
+class FloodingServer {
+public:
+    FloodingServer() : thread_([this] { run(); }) {
+        while (port_ == 0)
+            std::this_thread::yield();
+    }
+    ~FloodingServer() {
+        stop_ = true;
+        thread_.join();
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/picture.png").arg(port_.load()); }
+    bool answered() const { return sent_ > 0; }
+    qint64 sent() const { return sent_; }
+
+private:
+    void run() {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost);
+        port_ = server.serverPort();
+        std::unique_ptr<QTcpSocket> client;
+        const QByteArray chunk(64 << 10, 'x');
+        while (!stop_) {
+            if (!client) {
+                if (server.waitForNewConnection(10)) {
+                    client.reset(server.nextPendingConnection());
+                    client->waitForReadyRead(1000);
+                    client->readAll();
+                    client->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+                }
+                continue;
+            }
+            if (client->state() != QAbstractSocket::ConnectedState)
+                break;
+            if (client->bytesToWrite() < chunk.size())
+                sent_ += client->write(chunk);
+            client->waitForBytesWritten(10);
+        }
+    }
+
+    std::atomic<quint16> port_ = 0;
+    std::atomic<qint64> sent_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::thread thread_;
 };

@@ -92,22 +92,23 @@ TEST_F(QtHttpTest, ADownloadReportsProgressAndStopsAtItsCap) {
 
 TEST_F(QtHttpTest, ADownloadThatWouldPassItsCapIsStoppedBeforeItIsHeld) {
     constexpr qint64 cap = 1 << 20;
-    HostileServer promising("HTTP/1.1 200 OK\r\nContent-Length: 10000000000\r\n\r\n",
-                            HostileServer::Body::Held);
+    HostileServer promising("HTTP/1.1 200 OK\r\nContent-Length: 10000000000\r\n\r\n");
     Running announced(Http::Instance->fetch({.url = promising.url(), .maxBytes = cap}));
     Traffic::waitUntil([&] { return announced.done(); }, "a refusal of the announced length");
     EXPECT_EQ(announced.outcome.value().error, "The reply is longer than 1048576 bytes");
 
-    HostileServer endless("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", HostileServer::Body::Endless);
-    Running flood(Http::Instance->fetch({.url = endless.url(), .maxBytes = cap}));
-    Traffic::waitUntil([&] { return flood.done(); }, "the end of an endless download");
-    EXPECT_EQ(flood.outcome.value().error, "The reply is longer than 1048576 bytes");
-    // What the socket buffers held, and not the whole of what came: the client reads no more than it holds.
-    EXPECT_LT(endless.sent(), 8 * cap);
+    // While the main thread is busy, Qt reads on in a thread of its own: only as far as its buffer.
+    FloodingServer flooding;
+    Running busy(Http::Instance->fetch({.url = flooding.url(), .maxBytes = cap}));
+    Traffic::waitUntil([&] { return flooding.answered(); }, "the flood");
+    std::this_thread::sleep_for(500ms);
+    Traffic::waitUntil([&] { return busy.done(); }, "the end of the flood");
+    EXPECT_EQ(busy.outcome.value().error, "The reply is longer than 1048576 bytes");
+    EXPECT_LT(flooding.sent(), 16 * cap);
 }
 
 TEST_F(QtHttpTest, ARequestEndsAtItsDeadlineHoweverSteadilyItsBytesCome) {
-    HostileServer slow("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", HostileServer::Body::Held);
+    HostileServer slow("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
     qint64 received = 0;
     Running download(Http::Instance->fetch(
         {.url = slow.url(), .deadline = 2min, .progress = [&](qint64 bytes) { received = bytes; }}));
