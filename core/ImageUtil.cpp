@@ -13,6 +13,7 @@
 namespace {
 
 constexpr qint64 largestDownload = 8 << 20;
+constexpr Seconds longestDownload = 2min;
 constexpr qint64 largestPick = 24 << 20;
 constexpr int longestSide = 2048;
 constexpr int portraitSide = 192;
@@ -33,7 +34,8 @@ QImage decode(QByteArray bytes) {
 }
 
 Task<QImage> download(QString url) {
-    const HttpResponse response = co_await Http::Instance->fetch({.url = url, .maxBytes = largestDownload});
+    const HttpResponse response = co_await Http::Instance->fetch(
+        {.url = url, .maxBytes = largestDownload, .deadline = longestDownload});
     if (!response.ok() || response.body.isEmpty()) {
         QString reason = response.status == 0 ? response.error : response.statusText;
         if (reason.isEmpty() || response.ok())

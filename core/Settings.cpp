@@ -2,9 +2,9 @@
 
 #include "engine/Record.h"
 #include "engine/Task.h"
+#include "engine/net/Http.h"
 
 #include <QFile>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -17,14 +17,17 @@ QString required(const QJsonObject& settings, const QString& name) {
     return value;
 }
 
+void checkAddress(const QString& name, const QString& value) {
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() ||
+        !isSecureAddress(url))
+        throw Failure("The setting " + name + " must be an https address (http only on loopback).");
+}
+
 /// The address without trailing slashes.
 QString address(const QJsonObject& settings, const QString& name) {
     QString value = required(settings, name);
-    const QUrl url(value, QUrl::StrictMode);
-    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
-    const bool secure = url.scheme() == "https" || (url.scheme() == "http" && loopback);
-    if (!url.isValid() || url.host().isEmpty() || url.hasQuery() || url.hasFragment() || !secure)
-        throw Failure("The setting " + name + " must be an https address (http only on loopback).");
+    checkAddress(name, value);
     while (value.endsWith('/'))
         value.chop(1);
     return value;
@@ -43,6 +46,14 @@ Settings Settings::parse(const QByteArray& json) {
     settings.BaseSocketUrl = address(settings.all, "BaseSocketUrl");
     settings.ContentUrl = address(settings.all, "ContentUrl") + '/';
     settings.WebsiteUrl = address(settings.all, "WebsiteUrl") + '/';
+
+    // The Ludo services' addresses may be left out or empty; tokens go to them as to the others.
+    for (const char* name : {"LudoOldApiUrl", "LudoOldSocketUrl"}) {
+        if (const QString value = settings.optional(name); !value.isEmpty())
+            checkAddress(name, value);
+    }
+    for (const QJsonValue value : std::as_const(settings.all)["LudoServerUrls"].toArray())
+        checkAddress("LudoServerUrls", value.toString());
 
     settings.TokenLoginHeader = required(settings.all, "TokenLoginHeader");
     if (!settings.TokenLoginHeader.contains(QRegularExpression(R"(\A[0-9a-f]{128}\z)")))

@@ -208,6 +208,8 @@ void Profile::OnUpdate_kyc() {
 Task<> Profile::downloadInto(QString name, QProperty<QVariant>* picture, QString* base64) {
     if (name.isEmpty())
         co_return;
+    // Whoever has the name can fetch the document, so it never reaches the log, also inside an address.
+    Log::hide(name);
     *picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::ProfileImage.file(name));
     if (base64 && !picture->value().value<QImage>().isNull())
         *base64 = pngBase64(picture->value().value<QImage>());

@@ -2,6 +2,7 @@
 #include "core/PageDate.h"
 #include "core/tests/CoreFixture.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
@@ -74,7 +75,11 @@ TEST(Settings, NameWhatIsMissingOrMalformed) {
                            {"ContentUrl", "https://c.test/"},
                            {"WebsiteUrl", "https://w.test"},
                            {"TokenLoginHeader", QString(128, 'f')}};
-    const Settings settings = Settings::parse(QJsonDocument(good).toJson());
+    QJsonObject withLudo = good;
+    withLudo["LudoOldApiUrl"] = "https://old.test/";
+    withLudo["LudoServerUrls"] = QJsonArray{"https://live.test", "http://localhost:9"};
+    const Settings settings = Settings::parse(QJsonDocument(withLudo).toJson());
+    EXPECT_EQ(settings.optional("LudoOldApiUrl"), "https://old.test/");
     EXPECT_EQ(settings.BaseUrl, "https://a.test/");
     EXPECT_EQ(settings.BaseSocketUrl, "http://127.0.0.1:9");
 
@@ -84,6 +89,18 @@ TEST(Settings, NameWhatIsMissingOrMalformed) {
                            {"TokenLoginHeader", "f"},
                            {"LoadUsingLocal", "yes"}};
     for (const auto& [name, value] : faults) {
+        QJsonObject bad = good;
+        bad[name] = value;
+        EXPECT_THAT([&] { Settings::parse(QJsonDocument(bad).toJson()); },
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr(name.toStdString())));
+    }
+    const QList<std::pair<QString, QJsonValue>> ludoFaults = {
+        {"LudoOldApiUrl", "http://old.test/"},
+        {"LudoOldSocketUrl", "ws://old.test"},
+        {"LudoOldSocketUrl", "https://old.test?x=1"},
+        {"LudoServerUrls", QJsonArray{"https://a.test", "a.test"}},
+        {"LudoServerUrls", QJsonArray{"http://a.test"}}};
+    for (const auto& [name, value] : ludoFaults) {
         QJsonObject bad = good;
         bad[name] = value;
         EXPECT_THAT([&] { Settings::parse(QJsonDocument(bad).toJson()); },

@@ -1,6 +1,7 @@
 #include "engine/content/PackCache.h"
 
 #include "engine/Log.h"
+#include "engine/content/PackCheck.h"
 
 #include <QCryptographicHash>
 #include <QSaveFile>
@@ -51,6 +52,10 @@ bool PackCache::install(const Catalogue::Pack& pack, const QByteArray& bytes) {
         Log::error("The download of " + pack.key + " does not match the catalogue");
         return false;
     }
+    if (const QString problem = PackCheck::problem(bytes); !problem.isEmpty()) {
+        Log::error("The download of " + pack.key + " is no sound pack: " + problem);
+        return false;
+    }
     if (!replaceFile(pathOf(pack), bytes))
         return false;
     for (const QFileInfo& other : folderOf(pack).entryInfoList(QDir::Files)) {
@@ -60,9 +65,16 @@ bool PackCache::install(const Catalogue::Pack& pack, const QByteArray& bytes) {
     return true;
 }
 
+bool PackCache::holds(const QString& file) const {
+    return QFileInfo(file).absoluteFilePath().startsWith(folder_.absoluteFilePath("packs") + '/');
+}
+
 void PackCache::discardIfDamaged(const Catalogue::Pack& pack) {
     const QString path = file(pack);
-    if (path.isEmpty() || sha256(readFile(path)) == QFileInfo(path).baseName())
+    if (path.isEmpty())
+        return;
+    if (const QByteArray bytes = readFile(path);
+        sha256(bytes) == QFileInfo(path).baseName() && PackCheck::problem(bytes).isEmpty())
         return;
     Log::warning("Discarded the damaged pack " + pack.key);
     QFile::remove(path);

@@ -18,10 +18,14 @@ public:
     bool has(const Catalogue::Pack& pack) const;
     /// The file of whichever version is installed; empty for none.
     QString file(const Catalogue::Pack& pack) const;
-    /// Checks the bytes against the pack's size and hash, and replaces any older version with them.
+    /// Checks the bytes against the pack's size, hash and structure, and replaces any older version with
+    /// them.
     bool install(const Catalogue::Pack& pack, const QByteArray& bytes);
-    /// Removes the installed file if it no longer has the hash that it was installed with.
+    /// Removes the installed file if it no longer has the hash that it was installed with, or is no sound
+    /// pack.
     void discardIfDamaged(const Catalogue::Pack& pack);
+    /// Whether the file is one of the cache's.
+    bool holds(const QString& file) const;
 
 private:
     QDir folderOf(const Catalogue::Pack& pack) const { return folder_.filePath("packs/" + pack.key); }

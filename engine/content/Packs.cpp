@@ -1,6 +1,7 @@
 #include "engine/content/Packs.h"
 
 #include "engine/Log.h"
+#include "engine/content/PackCheck.h"
 #include "engine/net/Http.h"
 
 #include <QResource>
@@ -8,6 +9,9 @@
 namespace {
 
 constexpr qint64 largestCatalogue = 1 << 20;
+constexpr Seconds longestCatalogue = 1min;
+/// Packs run to some megabytes, and a phone may be on a slow link.
+constexpr Seconds longestPack = 15min;
 
 QString rootOf(const QString& key) {
     return "/art/" + key;
@@ -15,6 +19,15 @@ QString rootOf(const QString& key) {
 
 QString problemOf(const HttpResponse& response) {
     return response.status == 0 ? response.error : "status " + QString::number(response.status);
+}
+
+/// Empty for a file that holds a sound pack.
+QString problemOf(const QString& file) {
+    QFile pack(file);
+    if (!pack.open(QIODevice::ReadOnly))
+        return pack.errorString();
+    const uchar* bytes = pack.size() > 0 ? pack.map(0, pack.size()) : nullptr;
+    return bytes ? PackCheck::problem(QByteArrayView(bytes, pack.size())) : "cannot be read";
 }
 
 } // namespace
@@ -106,7 +119,7 @@ Task<std::optional<Catalogue>> Packs::fetchCatalogue() {
     if (options_.local)
         co_return std::nullopt;
     const auto response = co_await Http::Instance->fetch(
-        {.url = options_.url + "catalogue.json", .maxBytes = largestCatalogue});
+        {.url = options_.url + "catalogue.json", .maxBytes = largestCatalogue, .deadline = longestCatalogue});
     const auto catalogue = response.ok() ? Catalogue::read(response.body) : std::nullopt;
     if (!catalogue)
         Log::warning("Could not fetch the catalogue: " + (response.ok() ? "malformed" : problemOf(response)));
@@ -134,7 +147,7 @@ void Packs::startDownload(const Catalogue::Pack& pack) {
         }
     };
     const QString url = options_.url + QString::fromLatin1(QUrl::toPercentEncoding(pack.file));
-    Http::Instance->send({.url = url, .maxBytes = pack.size, .progress = report},
+    Http::Instance->send({.url = url, .maxBytes = pack.size, .deadline = longestPack, .progress = report},
                          [this, waiters, pack](const HttpResponse& response) {
                              if (!waiters.expired())
                                  finishDownload(pack, response);
@@ -157,6 +170,12 @@ void Packs::finishDownload(const Catalogue::Pack& pack, const HttpResponse& resp
 bool Packs::mountFile(const QString& key, const QString& file) {
     if (mountedFiles_.value(key) == file)
         return true;
+    if (const QString problem = problemOf(file); !problem.isEmpty()) {
+        Log::error("Refused to mount the pack " + key + ": " + problem);
+        if (cache_.holds(file))
+            QFile::remove(file);
+        return false;
+    }
     if (!QResource::registerResource(file, rootOf(key))) {
         Log::error("Could not mount the pack " + key);
         return false;

@@ -4,6 +4,15 @@
 #include "engine/Service.h"
 #include "engine/Task.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
+/// The rule for every address that the app talks to or fetches from: https, or plain http on this machine.
+inline bool isSecureAddress(const QUrl& url) {
+    const bool loopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();
+    return url.scheme() == "https" || (url.scheme() == "http" && loopback);
+}
+
 struct HttpRequest {
     enum class Kind { Get, Form, Json };
 
@@ -14,8 +23,11 @@ struct HttpRequest {
     Fields form;
     /// The body of a JSON post.
     QByteArray json;
-    /// A longer reply is cut off and counts as a transport error.
+    /// A longer reply is cut off and counts as a transport error, as soon as it is known to be longer.
     qint64 maxBytes = 32 << 20;
+    /// The longest that the whole exchange may take, however steadily its bytes come, on the network clock.
+    /// The default suits an API call; a download sets its own.
+    Seconds deadline = 60s;
     /// Told the number of body bytes received so far.
     std::function<void(qint64)> progress;
 };

@@ -9,6 +9,9 @@
 namespace {
 
 constexpr int maxRedirects = 5;
+/// What Qt may hold of a reply before it is read: a bound on the memory of a download, whatever the server
+/// says.
+constexpr qint64 readBuffer = 256 << 10;
 
 /// Qt quietly sends a request again when the link dies before the reply, which would place a bet twice.
 /// It cannot do that with a body that refuses to rewind.
@@ -59,20 +62,31 @@ public:
     Transfer(QNetworkAccessManager& network, HttpRequest request, std::function<void(HttpResponse)> done)
         : QObject(&network), network_(network), request_(std::move(request)), done_(std::move(done)) {}
 
-    void start() { open(QUrl(request_.url)); }
+    void start() {
+        deadline_ =
+            Clock::network().after(request_.deadline, [this] { finish({.error = "Request timed out"}); });
+        open(QUrl(request_.url));
+    }
 
 private:
     void open(const QUrl& url) {
-        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
-            const auto refuse = [this] { finish({.error = "Not an http(s) address"}); };
-            QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
-            return;
-        }
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https"))
+            return refuse("Not an http(s) address");
+        // Server-supplied addresses of pictures and redirects too: plain http could be read or changed on the
+        // way.
+        if (!isSecureAddress(url))
+            return refuse("Not an https address (http only on loopback)");
         reply_ = transmit(url);
         reply_->setParent(this);
+        reply_->setReadBufferSize(readBuffer);
+        connect(reply_, &QNetworkReply::metaDataChanged, this, &Transfer::checkLength);
         connect(reply_, &QNetworkReply::readyRead, this, &Transfer::read);
         connect(reply_, &QNetworkReply::finished, this, &Transfer::conclude);
         restartTimeout();
+    }
+
+    void refuse(const QString& reason) {
+        QMetaObject::invokeMethod(this, [this, reason] { finish({.error = reason}); }, Qt::QueuedConnection);
     }
 
     QNetworkReply* transmit(const QUrl& url) {
@@ -103,10 +117,18 @@ private:
             Clock::network().after(QtHttp::timeout, [this] { finish({.error = "Request timed out"}); });
     }
 
+    void tooLong() { finish({.error = QString("The reply is longer than %1 bytes").arg(request_.maxBytes)}); }
+
+    void checkLength() {
+        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > request_.maxBytes)
+            tooLong();
+    }
+
     void read() {
-        body_ += reply_->readAll();
+        body_ += reply_->read(request_.maxBytes + 1 - body_.size());
         if (body_.size() > request_.maxBytes)
-            return finish({.error = QString("The reply is longer than %1 bytes").arg(request_.maxBytes)});
+            return tooLong();
         if (isGet())
             restartTimeout();
         if (request_.progress && status() / 100 == 2)
@@ -146,6 +168,7 @@ private:
     }
 
     void finish(HttpResponse response) {
+        deadline_.cancel();
         hangUp();
         deleteLater();
         std::exchange(done_, {})(std::move(response));
@@ -158,6 +181,7 @@ private:
     QByteArray body_;
     int redirects_ = 0;
     Subscription timeout_;
+    Subscription deadline_;
 };
 
 } // namespace

@@ -10,7 +10,7 @@ class QNetworkAccessManager;
 /// a GET follows a few, and loses its headers on the way to another host.
 class QtHttp final : public Http {
 public:
-    /// The wait for a post's reply, or for the next bytes of a download.
+    /// The wait for a post's reply, or for the next bytes of a download; each request also has its deadline.
     static constexpr Seconds timeout = 30s;
 
     QtHttp();

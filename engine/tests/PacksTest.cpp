@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <random>
 
@@ -52,8 +53,9 @@ protected:
     }
 
     /// Replaces the server's content with one pack, "Home".
-    void publish(const QByteArray& note) {
-        const QByteArray bytes = packWith(note);
+    void publish(const QByteArray& note) { publishPack(packWith(note)); }
+
+    void publishPack(const QByteArray& bytes) {
         QFile::remove(assets.filePath("content/" + home.file));
         home = packOf(bytes);
         writeFile(assets.filePath("content/" + home.file), bytes);
@@ -170,6 +172,65 @@ TEST_F(PacksTest, APackDamagedOnTheDeviceIsFetchedAgain) {
     restart();
     writeFile(cachedPacks().at(0), QByteArray(home.size, 'x'));
     EXPECT_EQ(open(), "first");
+}
+
+/// Spoils a real pack of one file in the ways that would lead Qt's resource loader outside the bytes.
+QList<std::pair<const char*, QByteArray>> spoiledPacks() {
+    const QByteArray good = packWith("first");
+    const auto at = [&](qsizetype offset) { return qFromBigEndian<quint32>(good.constData() + offset); };
+    const quint32 tree = at(8), data = at(12), names = at(16);
+    const quint32 nodeSize = at(4) >= 2 ? 22 : 14;
+    const auto spoil = [&](qsizetype offset, quint32 value, int width = 4) {
+        QByteArray bytes = good;
+        for (int byte = 0; byte < width; ++byte)
+            bytes[offset + byte] = char(value >> (8 * (width - 1 - byte)));
+        return bytes;
+    };
+    const qsizetype note = tree + nodeSize;
+    return {
+        {"a tree beyond the end", spoil(8, 0x7fffff00)},
+        {"children beyond the table", spoil(tree + 10, 1000)},
+        {"a folder that holds itself", spoil(tree + 10, 0)},
+        {"a name beyond the end", spoil(note, 0x7fffff00)},
+        {"a name longer than the file", spoil(names + at(note), 0xffff, 2)},
+        {"a file beyond the end", spoil(note + 10, 0x7fffff00)},
+        {"a file longer than the pack", spoil(data + at(note + 10), 0x7fffff00)},
+        {"a name that climbs out",
+         [&] {
+             QByteArray bytes = spoil(names + at(note), 2, 2);
+             bytes.replace(names + at(note) + 6, 4, QByteArray("\0.\0.", 4));
+             return bytes;
+         }()},
+        {"a truncated pack", good.left(good.size() - 8)},
+        {"no pack at all", QByteArray(64, 'x')},
+    };
+}
+
+TEST_F(PacksTest, ASpoiledPackIsNeverMountedAndFallsBackAsAFailedDownload) {
+    for (const auto& [fault, bytes] : spoiledPacks()) {
+        SCOPED_TRACE(fault);
+        publishPack(bytes);
+        EXPECT_EQ(open(), "failed");
+        EXPECT_EQ(cachedPacks().size(), 0);
+    }
+    publish("second");
+    EXPECT_EQ(open(), "second");
+}
+
+TEST_F(PacksTest, ASpoiledCopyOnTheDeviceIsDeletedAndNotMounted) {
+    for (const auto& [fault, bytes] : spoiledPacks()) {
+        SCOPED_TRACE(fault);
+        // As if an older build had installed it, or it had been spoiled where the catalogue was made.
+        home = packOf(bytes);
+        PackCache(cache.path()).store(Catalogue{{home}});
+        writeFile(cache.filePath("packs/Home/" + home.sha256 + ".rcc"), bytes);
+        sandbox.setContentDown(true);
+        restart();
+        EXPECT_EQ(open(), "failed");
+        EXPECT_EQ(cachedPacks().size(), 0);
+        EXPECT_TRUE(log.has("Discarded the damaged pack Home"));
+        sandbox.setContentDown(false);
+    }
 }
 
 TEST_F(PacksTest, AKillWhileInstallingLeavesAVerifiedPackOrNone) {

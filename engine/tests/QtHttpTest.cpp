@@ -1,3 +1,4 @@
+#include "engine/tests/HostileServer.h"
 #include "engine/tests/NetworkTest.h"
 
 namespace {
@@ -89,6 +90,42 @@ TEST_F(QtHttpTest, ADownloadReportsProgressAndStopsAtItsCap) {
     EXPECT_EQ(fetch(download).status, 0);
 }
 
+TEST_F(QtHttpTest, ADownloadThatWouldPassItsCapIsStoppedBeforeItIsHeld) {
+    constexpr qint64 cap = 1 << 20;
+    HostileServer promising("HTTP/1.1 200 OK\r\nContent-Length: 10000000000\r\n\r\n");
+    Running announced(Http::Instance->fetch({.url = promising.url(), .maxBytes = cap}));
+    Traffic::waitUntil([&] { return announced.done(); }, "a refusal of the announced length");
+    EXPECT_EQ(announced.outcome.value().error, "The reply is longer than 1048576 bytes");
+
+    // While the main thread is busy, Qt reads on in a thread of its own: only as far as its buffer.
+    FloodingServer flooding;
+    Running busy(Http::Instance->fetch({.url = flooding.url(), .maxBytes = cap}));
+    Traffic::waitUntil([&] { return flooding.answered(); }, "the flood");
+    std::this_thread::sleep_for(500ms);
+    Traffic::waitUntil([&] { return busy.done(); }, "the end of the flood");
+    EXPECT_EQ(busy.outcome.value().error, "The reply is longer than 1048576 bytes");
+    EXPECT_LT(flooding.sent(), 16 * cap);
+}
+
+TEST_F(QtHttpTest, ARequestEndsAtItsDeadlineHoweverSteadilyItsBytesCome) {
+    HostileServer slow("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    qint64 received = 0;
+    Running download(Http::Instance->fetch(
+        {.url = slow.url(), .deadline = 2min, .progress = [&](qint64 bytes) { received = bytes; }}));
+    Traffic::waitUntil([&] { return slow.answered(); }, "the request");
+    Seconds waited{0};
+    while (!download.done() && waited < 10min) {
+        slow.trickle();
+        Traffic::waitUntil([&] { return received == slow.sent() || download.done(); }, "the next byte");
+        clock.advance(29s);
+        waited += 29s;
+    }
+    ASSERT_TRUE(download.done());
+    EXPECT_EQ(download.outcome.value().error, "Request timed out");
+    EXPECT_GE(waited, 2min);
+    EXPECT_LT(waited, 2min + 29s);
+}
+
 TEST_F(QtHttpTest, HeadersFollowARedirectOnlyWithinTheHost) {
     redirect(sandbox, "old", "/api/echo");
     EXPECT_TRUE(fetch(request(Kind::Get, "old")).ok());
@@ -107,6 +144,17 @@ TEST_F(QtHttpTest, ReadsNothingButHttp) {
     redirect(sandbox, "old", file);
     for (const QString& url : {file, sandbox.url("old"), QString("data:,hello"), QString()})
         EXPECT_EQ(fetch({.url = url}).error, "Not an http(s) address") << url;
+}
+
+TEST_F(QtHttpTest, FetchesPlainHttpOnlyOnLoopback) {
+    // An address that a server hands out, such as a payee's QR picture, and a redirect on the way. It names
+    // no loopback address, but a connection to it would stay on this machine.
+    const QString outside = "http://0.0.0.0:1/uploads/qr.png";
+    EXPECT_EQ(fetch({.url = outside}).error, "Not an https address (http only on loopback)");
+    redirect(sandbox, "old", outside);
+    EXPECT_EQ(fetch({.url = sandbox.url("old")}).error, "Not an https address (http only on loopback)");
+    EXPECT_TRUE(
+        fetch({.url = QString(sandbox.url("privacy-policy")).replace("127.0.0.1", "localhost")}).ok());
 }
 
 TEST_F(QtHttpTest, VerifiesCertificatesAndStaysOnHttps) {

@@ -43,6 +43,7 @@ Task<> Crypto::order() {
     Log::info("Response WithdrawalLog : " + reply->message + ' ' + QString::number(reply->code));
     if (reply->code != Success)
         co_return Toasts::Instance->show(reply->message, 3s);
+    Log::hide(reply->pay_address);
     const auto code = QrCode::encode(reply->pay_address);
     if (reply->pay_address.isEmpty() || !code) {
         Log::error("The order names no address that a QR code can hold: " + reply->pay_address);

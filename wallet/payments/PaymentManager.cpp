@@ -187,7 +187,7 @@ Task<> PaymentManager::PlaceOrderAPI(QString plan_id, QString amount) {
 void PaymentManager::OpenURLInBrowser(const QString& address) {
     Log::info("RES_Check + url open " + address);
     if (!PaymentRules::acceptableIntent(address)) {
-        Log::error("Refused to open a payment address that names no payment app: " + address);
+        Log::error("Failed to launch intent: not a upi or https address: " + address);
         return;
     }
     if (!Device::Instance->openIntent(address.trimmed()))

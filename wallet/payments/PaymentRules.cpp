@@ -25,8 +25,8 @@ std::optional<QString> dollars(int amount, const QString& rate) {
 
 bool acceptableIntent(const QString& address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
-    static const QStringList refused = {"file", "content", "data", "javascript"};
-    return url.isValid() && !url.scheme().isEmpty() && !refused.contains(url.scheme().toLower());
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "upi" || (scheme == "https" && !url.host().isEmpty()));
 }
 
 QString purchaseState(const QString& status) {

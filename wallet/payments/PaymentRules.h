@@ -13,8 +13,8 @@ std::optional<QString> bonusPercent(const QString& coin, const QString& price);
 /// The dollars to pay for an amount in rupees at the stored rate, as "00.00"; nothing when the rate is 0
 /// or not a number.
 std::optional<QString> dollars(int amount, const QString& rate);
-/// Whether a payment address may go to another app: it needs a scheme, and not one that opens a file,
-/// content of this phone, inline data or script.
+/// Whether a payment address may go to another app: a "upi" address for a payment app, or an https page.
+/// Any other scheme could call, text, open another app or read this phone's content.
 bool acceptableIntent(const QString& address);
 /// "Pending", "Success" or "Rejected", for a purchase's status.
 QString purchaseState(const QString& status);

@@ -53,11 +53,14 @@ TEST(Usdt, PaysTheRupeesInDollarsWithTwoDigitsBeforeThePoint) {
 }
 
 TEST(PaymentIntents, GoOutOnlyToAnAppThatPays) {
-    for (const char* address : {"upi://pay?pa=shop@okbank&am=100.00", "https://pay.example/order/7",
-                                "intent://pay#Intent;scheme=upi;end"})
+    for (const char* address :
+         {"upi://pay?pa=shop@okbank&am=100.00", "UPI://pay?pa=shop@okbank", " https://pay.example/order/7"})
         EXPECT_TRUE(acceptableIntent(address)) << address;
-    for (const char* address : {"", "pay?pa=shop", "/sdcard/file.apk", "file:///data/app.apk",
-                                "content://media/1", "data:text/html,<b>x</b>", "JavaScript:alert(1)"})
+    for (const char* address :
+         {"", "pay?pa=shop", "/sdcard/file.apk", "file:///data/app.apk", "content://media/1",
+          "data:text/html,<b>x</b>", "JavaScript:alert(1)", "tel:+911234567890", "sms:+91123?body=pay",
+          "intent://pay#Intent;scheme=upi;end", "http://pay.example/order/7", "https:///order",
+          "market://details?id=x", "phonepe://pay?pa=shop", "mailto:a@b.c"})
         EXPECT_FALSE(acceptableIntent(address)) << address;
     EXPECT_EQ(purchaseState("0"), "Pending");
     EXPECT_EQ(purchaseState("1"), "Success");

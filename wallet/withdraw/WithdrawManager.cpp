@@ -4,6 +4,7 @@
 #include "core/APIManager.h"
 #include "core/PageDate.h"
 #include "engine/Log.h"
+#include "engine/Numbers.h"
 #include "engine/Toasts.h"
 #include "wallet/WalletAddresses.h"
 #include "wallet/WalletRecords.h"
@@ -52,6 +53,9 @@ void WithdrawManager::ApplyCustomWithdraw() {
         return;
     if (custominput.value().isEmpty())
         return Toasts::Instance->show("Please enter amount", 3s);
+    // The server judges the minimum and the balance; nothing is to be asked for that is no amount at all.
+    if (parseInt(custominput).value_or(0) <= 0)
+        return Toasts::Instance->show("Please enter a number greater than 0", 3s);
     start(withdraw(Configuration::withdrawCustom,
                    Configuration::player({{"amount", custominput}, {"type", setOption}}), false));
 }

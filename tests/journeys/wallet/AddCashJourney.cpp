@@ -48,12 +48,14 @@ TEST_F(Wallet, APaymentAddressThatOpensNoPaymentAppIsRefused) {
     enterLobby();
     sandbox.answer(
         "api/Plan/Place_Order_Upi_Gateway", 200,
-        R"json({"code":200,"message":"Success","order_id":5,"intentData":"javascript:alert(1)"})json");
+        R"json({"code":200,"message":"Success","order_id":5,"intentData":"tel:+911234567890"})json");
     openAddCash();
     tap("plan0");
     tap("addCashButton");
     tap("payByGateway");
-    waitFor("the refusal", [&] { return log.has("Refused to open a payment address"); });
+    waitFor("the refusal", [&] {
+        return log.has("Failed to launch intent: not a upi or https address: tel:+911234567890");
+    });
     EXPECT_TRUE(device.intents.isEmpty());
     EXPECT_TRUE(find("payByGateway")->isEnabled());
 }

@@ -50,6 +50,12 @@ TEST_F(Wallet, WithdrawalsAreAcceptedOrRefusedAndLogged) {
     tap("withdraw");
     tap("withdrawButton");
     waitForToast("Please enter amount");
+    for (const char* nothing : {"0", "0000000"}) {
+        type("withdrawAmount", nothing);
+        tap("withdrawButton");
+        waitForToast("Please enter a number greater than 0");
+    }
+    picture("no-amount");
     EXPECT_TRUE(sandbox.calls("api/Redeem/Withdraw_custom").isEmpty());
     type("withdrawAmount", "200");
     tap("payout1");
