@@ -552,19 +552,21 @@ void TeenPattiSocketManager::ShowGame() {
 
 void TeenPattiSocketManager::leave() {
     leaving = true;
-    if (!link_.isConnected()) {
-        goHome();
-        return;
-    }
-    link_.send("leave-table", TabbleData{.Id = "",
-                                         .user_id = GetId(),
-                                         .token = GetToken(),
-                                         .no_of_players = "",
-                                         .tournament_id = "",
-                                         .boot_value = ""});
+    const bool connected = link_.isConnected();
+    if (connected)
+        link_.send("leave-table", TabbleData{.Id = "",
+                                             .user_id = GetId(),
+                                             .token = GetToken(),
+                                             .no_of_players = "",
+                                             .tournament_id = "",
+                                             .boot_value = ""});
+    // The private table is left whether or not the server heard of it, so that no later table takes it for
+    // its own.
     Preferences::Instance->remove("create");
     Preferences::Instance->remove("join");
     Preferences::Instance->remove("table_id");
+    if (!connected)
+        goHome();
 }
 
 void TeenPattiSocketManager::goHome() {

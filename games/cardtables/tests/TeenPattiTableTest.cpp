@@ -191,11 +191,16 @@ TEST_F(TeenPattiTable, MalformedRepliesAndUnknownCardsAreSkipped) {
     EXPECT_EQ(toasts.last(), "Table full");
 }
 
-TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
+TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnceAndForgetsThePrivateTable) {
+    preferences.set("table_id", "88");
+    preferences.set("create", "create");
+    preferences.set("join", "join");
     sockets.disconnect();
     EXPECT_TRUE(table.reconnecting.value());
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
+    for (const char* key : {"table_id", "create", "join"})
+        EXPECT_FALSE(preferences.has(key)) << key;
 }
 
 TEST_F(TeenPattiTable, EachMoveBadgeShowsForTwoSeconds) {
