@@ -1,3 +1,4 @@
+#include "games/cardrooms/room/HistoryStrip.h"
 #include "tests/driver/Journey.h"
 
 namespace {
@@ -75,6 +76,27 @@ TEST_F(CarRoulette, AStopOffTheRingEndsTheRunAndTheNextRacePlaysAsUsual) {
     EXPECT_EQ(waitForToast("congratulation!! You Won "), "congratulation!! You Won 80");
     waitFor("the wallet", [&] { return shownWallet() == sandbox.wallet(player); });
     EXPECT_EQ(sandbox.wallet(player), "1140.00");
+}
+
+TEST_F(CarRoulette, AMakeThatTheRoomDoesNotKnowLeavesItsHistorySlotAndTheOthersInPlace) {
+    sandbox.nextOutcome("car_roulette", "3");
+    sandbox.nextOutcome("car_roulette", "5");
+    sandbox.nextOutcome("car_roulette", QJsonObject{{"winning", "9"}, {"stop", 1}});
+    const qsizetype asked = sandbox.calls("api/CarRoulette/get_result").size();
+    waitFor(
+        "three rounds", [&] { return sandbox.calls("api/CarRoulette/get_result").size() == asked + 3; },
+        180s);
+    waitForOpenRound();
+    const auto* strip =
+        qobject_cast<HistoryStrip*>(find("Past rounds")->property("history").value<QObject*>());
+    ASSERT_TRUE(strip);
+    ASSERT_GE(strip->rows.size(), 3);
+    // The newest slot showed the Hawk of the round before, and still does.
+    EXPECT_EQ(strip->rows[0].picture, "CarRoulette/bead-5");
+    EXPECT_EQ(strip->rows[1].picture, "CarRoulette/bead-5");
+    EXPECT_EQ(strip->rows[2].picture, "CarRoulette/bead-3");
+    EXPECT_TRUE(log.has("a past winning that the room does not know: 9"));
+    picture("history after an unknown make");
 }
 
 } // namespace
