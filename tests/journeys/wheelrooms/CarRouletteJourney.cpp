@@ -1,5 +1,6 @@
 #include "games/cardrooms/room/HistoryStrip.h"
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -29,6 +30,12 @@ TEST_F(CarRoulette, AWonAndThenALostRaceStopOnTheServersLightAndLeaveTheLedgersW
     ASSERT_EQ(bets.size(), 2);
     EXPECT_THAT(bets[0].fieldNames(), testing::ElementsAre("user_id", "token", "game_id", "bet", "amount"));
     EXPECT_EQ(bets[0].field("bet"), "5");
+
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history =
+        json::read<WalletReplies::ABGameLogData>(postAsPlayer("api/User/wallet_history_car_roulette"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().ander_baher_id, bets.last().field("game_id"));
 
     waitFor("the race", [&] { return shows("car"); });
     advance(1.5s);
