@@ -66,7 +66,7 @@ Well {
                 Picture {
                     anchors.centerIn: parent
                     visible: !parent.word && parent.kind !== ""
-                    name: "rooms/bead-" + parent.kind
+                    name: parent.kind !== "" ? "rooms/bead-" + parent.kind : ""
                 }
 
                 // A slot that has shown no round yet is an empty socket.

@@ -190,6 +190,8 @@ TEST_F(Wallet, TheUsdtPanelShowsARefusalThatComesWithAnErrorStatus) {
     tap("addCashButton");
     tap("payUsdt");
     waitForText("TPLAYxResting");
+    advance(0.5s);
+    picture("usdt-resting");
     EXPECT_TRUE(log.has(R"(Res_Value + addcashgetQR: {"code":503,"message":"Resting")"));
     type("usdtReference", "0xfeed");
     tap("submitUsdt");

@@ -86,22 +86,23 @@ TEST_F(CarRoulette, AStopOffTheRingEndsTheRunAndTheNextRacePlaysAsUsual) {
 }
 
 TEST_F(CarRoulette, AMakeThatTheRoomDoesNotKnowLeavesItsHistorySlotAndTheOthersInPlace) {
-    sandbox.nextOutcome("car_roulette", "3");
-    sandbox.nextOutcome("car_roulette", "5");
-    sandbox.nextOutcome("car_roulette", QJsonObject{{"winning", "9"}, {"stop", 1}});
+    const QJsonObject unknown{{"winning", "9"}, {"stop", 1}};
+    for (const QJsonValue& outcome :
+         {QJsonValue(unknown), QJsonValue("3"), QJsonValue("5"), QJsonValue(unknown)})
+        sandbox.nextOutcome("car_roulette", outcome);
     const qsizetype asked = sandbox.calls("api/CarRoulette/get_result").size();
     waitFor(
-        "three rounds", [&] { return sandbox.calls("api/CarRoulette/get_result").size() == asked + 3; },
-        180s);
+        "four rounds", [&] { return sandbox.calls("api/CarRoulette/get_result").size() == asked + 4; }, 240s);
     waitForOpenRound();
     const auto* strip =
         qobject_cast<HistoryStrip*>(find("Past rounds")->property("history").value<QObject*>());
     ASSERT_TRUE(strip);
-    ASSERT_GE(strip->rows.size(), 3);
-    // The newest slot showed the Hawk of the round before, and still does.
+    ASSERT_EQ(strip->rows.size(), 4);
+    // The newest slot showed the Hawk of the round before, and still does; the oldest never showed a round.
     EXPECT_EQ(strip->rows[0].picture, "CarRoulette/bead-5");
     EXPECT_EQ(strip->rows[1].picture, "CarRoulette/bead-5");
     EXPECT_EQ(strip->rows[2].picture, "CarRoulette/bead-3");
+    EXPECT_EQ(strip->rows[3].kind, "");
     EXPECT_TRUE(log.has("a past winning that the room does not know: 9"));
     picture("history after an unknown make");
 }
