@@ -560,18 +560,23 @@ void TeenPattiSocketManager::leave() {
                                              .no_of_players = "",
                                              .tournament_id = "",
                                              .boot_value = ""});
-    // The private table is left whether or not the server heard of it, so that no later table takes it for
-    // its own.
+    forgetPrivateTable();
+    if (!connected)
+        goHome();
+}
+
+// The private table is left whether or not the server heard of it, so that no later table takes it for its
+// own.
+void TeenPattiSocketManager::forgetPrivateTable() {
     Preferences::Instance->remove("create");
     Preferences::Instance->remove("join");
     Preferences::Instance->remove("table_id");
-    if (!connected)
-        goHome();
 }
 
 void TeenPattiSocketManager::goHome() {
     if (std::exchange(wentHome_, true))
         return;
+    forgetPrivateTable();
     stopRoutines();
     pulling_.stop();
     ending_.stop();

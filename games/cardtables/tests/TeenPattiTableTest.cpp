@@ -203,6 +203,17 @@ TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnceAndForgetsThePrivat
         EXPECT_FALSE(preferences.has(key)) << key;
 }
 
+TEST_F(TeenPattiTable, AStatusThatSeatsThePlayerNowhereGoesHomeAndForgetsThePrivateTable) {
+    preferences.set("table_id", "88");
+    preferences.set("join", "join");
+    QJsonObject status = running();
+    status["table_users"] = QJsonArray{user("8", "Meera"), user("9", "Kabir")};
+    pushStatus(status);
+    EXPECT_EQ(scenes.history.size(), 1);
+    EXPECT_FALSE(preferences.has("table_id"));
+    EXPECT_FALSE(preferences.has("join"));
+}
+
 TEST_F(TeenPattiTable, EachMoveBadgeShowsForTwoSeconds) {
     pushStatus(running("9"));
     const auto movedBy = [&](const QString& id, const QString& seen, const QString& plus) {
