@@ -223,6 +223,17 @@ TEST_F(Wallet, ARefusedCryptoOrderLeavesNoWaitBehind) {
     picture("crypto-refused");
     EXPECT_FALSE(find("cryptoPopUp")->property("manager").value<QObject*>()->property("loading").toBool());
     EXPECT_FALSE(shows("copyCryptoAddress"));
+
+    // A refusal that comes with an error status is the server's word all the same.
+    tap("cryptoPopUpClose");
+    waitUntilGone("cryptoPopUpPanel");
+    sandbox.answer("api/Plan/Place_Order_NowPayment", 422,
+                   R"({"code":422,"message":"Amount below minimum"})");
+    tap("addCashButton");
+    tap("payCrypto");
+    waitForToast("Amount below minimum");
+    EXPECT_TRUE(log.has(R"(Response WithdrawalLog : {"code":422)"));
+    EXPECT_FALSE(shows("copyCryptoAddress"));
 }
 
 TEST_F(Wallet, ACryptoOrderThatFailsOnTheWayLeavesNoWaitBehind) {
