@@ -29,7 +29,6 @@ Task<> DailyRewards::check(bool fromButton) {
         co_return;
     }
     if (days < bonus.collected_days) {
-        collectable = false;
         nextDay = -1;
         dailyrewardpanel = true;
         co_return;
@@ -46,7 +45,6 @@ Task<> DailyRewards::check(bool fromButton) {
                             {"collected", day < bonus.collected_days}};
     }
     dailyrewardlist = rows;
-    collectable = !done;
     nextDay = done ? -1 : bonus.collected_days;
     Log::info("RES_check + Open daily rewards");
     dailyrewardpanel = true;

@@ -11,8 +11,6 @@ class DailyRewards : public Behaviour {
     SHOWN(bool, dailyrewardpanel)
     /// Each row: "day", "coin" and "collected".
     SHOWN(QVariantList, dailyrewardlist)
-    /// Today's bonus waits to be collected.
-    SHOWN(bool, collectable)
     SHOWN(bool, collecting)
     /// The row of today's bonus while it waits, or -1.
     SHOWN(int, nextDay, -1)

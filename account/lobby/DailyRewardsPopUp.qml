@@ -85,8 +85,8 @@ PopUp {
             objectName: "collectBonus"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 360
-            text: popUp.manager.collectable ? "Collect" : "Come Back Tomorrow"
-            enabled: popUp.manager.collectable
+            // The server decides whether today's bonus is still there, and its word is shown either way.
+            text: "Collect"
             busy: popUp.manager.collecting
             onClicked: popUp.manager.Collect()
         }

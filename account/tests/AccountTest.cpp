@@ -219,7 +219,7 @@ TEST_F(Lobby, TheBonusOpensByItselfOnlyWithSomethingToCollect) {
 
     EXPECT_FALSE(check(false, 3, "1"));
     EXPECT_TRUE(check(true, 3, "1"));
-    EXPECT_FALSE(lobby.rewards.collectable);
+    EXPECT_EQ(lobby.rewards.nextDay, -1);
     EXPECT_TRUE(check(false, 8, "1"));
 }
 

@@ -46,6 +46,8 @@ void DashBoardManagerOffline::Start() {
     chips = readable && std::isfinite(wallet) && wallet > 0 ? int(std::trunc(std::min(wallet, 2e9))) : 0;
     store().setInteger("Totalchips", chips);
 
+    if (!store().has("avtarNo"))
+        store().setInteger("avtarNo", 0);
     playerAvtarNO = std::clamp(store().integer("avtarNo", 0), 0, avatarCount - 1);
     if (!avatar.players[playerAvtarNO].isActive)
         playerAvtarNO = 0;

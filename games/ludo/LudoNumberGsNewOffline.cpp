@@ -51,7 +51,10 @@ void LudoNumberGsNewOffline::seatPlayers() {
     tieBreakShown = false;
     resultShown = false;
     extraMove = false;
-    clockText = QString();
+    // The local "DICE" table shows its whole clock from the opening and counts once the start countdown is
+    // over; a table server shows it when it starts it.
+    const bool clockShown = receiver.mode == LudoMode::Dice && !remote;
+    clockText = clockShown ? clockOf(int(timing.dicePlay.count())) : QString();
     const auto& data = receiver.joinTableResponse.data;
     const bool classic = receiver.mode == LudoMode::Classic;
 
@@ -125,16 +128,19 @@ void LudoNumberGsNewOffline::GameTimerStart(int seconds) {
     }(this));
 }
 
+QString LudoNumberGsNewOffline::clockOf(int seconds) {
+    return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
+}
+
 void LudoNumberGsNewOffline::MainTimer(double seconds) {
     configTime = seconds;
-    clockText = QString::asprintf("%02d:%02d", int(configTime) / 60, int(configTime) % 60);
+    clockText = clockOf(int(configTime));
     clock_ = Clock::game().after(0.1s, [this] { tickClock(); });
 }
 
 void LudoNumberGsNewOffline::tickClock() {
     configTime -= 1;
-    const int left = std::max(0, int(configTime));
-    clockText = QString::asprintf("%02d:%02d", left / 60, left % 60);
+    clockText = clockOf(std::max(0, int(configTime)));
     if (configTime <= 0) {
         clock_.cancel();
         CheckWinner();

@@ -161,6 +161,8 @@ private:
     void startRing(int place, double seconds);
     void stopRings();
     void tickClock();
+    /// Seconds as "mm:ss".
+    static QString clockOf(int seconds);
     /// The first end of a match stops everything that could end it again.
     bool end();
     void TieBreaker(const QList<int>& seats);

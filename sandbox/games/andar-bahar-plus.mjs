@@ -33,6 +33,8 @@ export default function (sandbox) {
     source: 'Andar Bahar Plus',
     history: 'wallet_history_andar_bahar_plus',
     roundColumn: 'ander_baher_plus_id',
+    // Its bet history's rows are those of Andar Bahar, which name the round so.
+    historyColumn: 'ander_baher_id',
     // A scripted outcome names the winning side, "0" or "1"; the main card is shown once betting closes.
     deal(round, luck, side) {
       const draw = () => {

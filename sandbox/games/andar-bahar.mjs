@@ -27,6 +27,8 @@ export default function (sandbox) {
     source: 'Andar Bahar',
     history: 'wallet_history',
     roundColumn: 'ander_bahar_id',
+    // Its bet history spells the round's column otherwise than the dealt cards do.
+    historyColumn: 'ander_baher_id',
     open(round, luck) {
       round.deck = shuffledDeck(luck);
       round.main_card = round.deck.shift();

@@ -20,6 +20,8 @@ export default function (sandbox) {
     source: 'Car Roulette',
     history: 'wallet_history_car_roulette',
     roundColumn: 'car_roulette_id',
+    // Its bet history's rows are those of Andar Bahar, which name the round so.
+    historyColumn: 'ander_baher_id',
     // A scripted outcome is the winning make, "1" to "8", or { winning, stop } to send any stop at all.
     deal(round, luck, scripted) {
       const wanted = scripted instanceof Object ? scripted.winning : scripted;

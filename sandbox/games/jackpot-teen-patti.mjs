@@ -30,6 +30,8 @@ export default function (sandbox) {
     source: 'Jackpot',
     history: 'wallet_history_jackpot',
     roundColumn: 'jackpot_id',
+    // Its bet history's rows are those of Baccarat, which name the round so.
+    historyColumn: 'baccarat_id',
     // A scripted outcome names the hand's type, "1" to "6".
     deal(round, luck, hand) {
       let cards = shuffledDeck(luck).slice(0, 3);

@@ -52,6 +52,8 @@ export default function (sandbox) {
     source: 'Red & Black',
     history: 'wallet_history_red_black',
     roundColumn: 'red_black_id',
+    // Its bet history's rows are those of Baccarat, which name the round so.
+    historyColumn: 'baccarat_id',
     // A scripted outcome is the winner, "1" red or "2" black, or { winning, rule } for its kind as well;
     // { cards } sends those cards and whatever they make, as they are.
     deal(round, luck, scripted) {

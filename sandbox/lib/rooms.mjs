@@ -28,8 +28,9 @@ const BOT_NAMES = [
  * `game` holds: `namespace`, `prefix` (of the timer and status events), `openSeconds`, `pause(round)` in
  * milliseconds, `codes` (the bet codes), `deal(round, luck, scripted)` which fills the round's `cards`,
  * `winning` and anything else, `odds(bet, round)` (what a stake returns, 0 when it loses), `snapshot(round,
- * base)` for the room's own members, `betPath`, `resultPath`, `source` (for the ledger), `history` and
- * `roundColumn` (for the bet history), and `pushes` when the room sends to every client unasked.
+ * base)` for the room's own members, `betPath`, `resultPath`, `source` (for the ledger), `roundColumn` (of
+ * the dealt cards), `history` and `historyColumn` (where the bet history keeps the round, as its records
+ * name it; `roundColumn` when the two agree), and `pushes` when the room sends to every client unasked.
  */
 export function timedRoom(sandbox, game) {
   const { api, namespace, clock, ledger, accounts, outcomes, random, histories } = sandbox;
@@ -161,7 +162,7 @@ export function timedRoom(sandbox, game) {
     if (stake === 0) throw new Refusal(406, 'Invalid Amount');
     ledger.debit(player, stake, { source: game.source, reference: round.id });
     const row = histories.append(game.history, player, {
-      [game.roundColumn]: String(round.id),
+      [game.historyColumn ?? game.roundColumn]: String(round.id),
       bet: String(fields.bet),
       amount: rupees(stake),
       winning_amount: '0.00',

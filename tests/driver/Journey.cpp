@@ -250,6 +250,17 @@ void Journey::waitUntilGone(const QString& name, Seconds limit) {
     waitFor(name + " to go", [&] { return !shows(name); }, limit);
 }
 
+QByteArray Journey::postAsPlayer(const QString& path) {
+    Running reply(Http::Instance->fetch({.kind = HttpRequest::Kind::Form,
+                                         .url = sandbox.url(path),
+                                         .headers = {{"Token", sandbox.apiToken()}},
+                                         .form = {{"user_id", player.id}, {"token", player.token}}}));
+    traffic.settle();
+    if (!reply.done() || !reply.outcome || !reply.outcome->ok())
+        throw Failure("The sandbox gave no reply to " + path);
+    return reply.outcome->body;
+}
+
 void Journey::waitForText(const QString& text, Seconds limit) {
     waitFor("the text " + text, [&] { return sees(text); }, limit);
 }

@@ -93,6 +93,9 @@ protected:
     QImage screenshot();
     /// Keeps a picture of this step under ./dev tour.
     void picture(const QString& step);
+    /// The body of the sandbox's reply to a form post that names the player, as the app's own calls do:
+    /// for what the server keeps and no screen shows. Takes no game time.
+    QByteArray postAsPlayer(const QString& path);
 
     QQuickWindow& window();
 

@@ -41,10 +41,11 @@ class SoundMaster : public Behaviour {
     void StopAllClip(bool stopMusic);
     void StopClips(const QString& clip);
 
-    // The standard sounds are all the app's button click, at once.
-    void SoundPlayClick();
-    void SoundPlayOpenWindow() { SoundPlayClick(); }
-    void SoundPlayCloseWindow() { SoundPlayClick(); }
+    // The standard sounds are all the app's button click, at once. They need no master, so a window
+    // clicks in a scene without one too.
+    static void SoundPlayClick();
+    static void SoundPlayOpenWindow() { SoundPlayClick(); }
+    static void SoundPlayCloseWindow() { SoundPlayClick(); }
     void PlayClip(Seconds /*delay*/, const QString& /*clip*/) { SoundPlayClick(); }
 
     // These change nothing: the app's own switches govern the sound.

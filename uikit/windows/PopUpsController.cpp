@@ -27,8 +27,8 @@ void PopUpsController::ShowWindow() {
         return;
     state_ = State::Opening;
     SetControlActivity(false);
-    if (playOpen && SoundMaster::Instance)
-        SoundMaster::Instance->SoundPlayOpenWindow();
+    if (playOpen)
+        SoundMaster::SoundPlayOpenWindow();
 
     const auto opened = [this] {
         if (state_ != State::Opening)
@@ -47,8 +47,8 @@ void PopUpsController::CloseWindow(bool playSound) {
     if (std::exchange(state_, State::Closing) == State::Closing)
         return;
     SetControlActivity(false);
-    if (playSound && SoundMaster::Instance)
-        SoundMaster::Instance->SoundPlayCloseWindow();
+    if (playSound)
+        SoundMaster::SoundPlayCloseWindow();
 
     const auto closed = [this] { emit CloseEvent(this); };
     if (auto* fader = findChild<GuiFader_v2*>())

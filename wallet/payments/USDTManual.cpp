@@ -2,7 +2,6 @@
 
 #include "account/Addresses.h"
 #include "account/SpriteManager.h"
-#include "core/APIManager.h"
 #include "core/AudioManager.h"
 #include "core/ImageUtil.h"
 #include "engine/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "wallet/WalletAddresses.h"
 #include "wallet/WalletRecords.h"
+#include "wallet/payments/CryptoRequest.h"
 #include "wallet/payments/PaymentRules.h"
 
 using namespace WalletReplies;
@@ -35,14 +35,13 @@ Task<> USDTManual::loadQr() {
     qrCodeImage = QImage();
     qrLoading = true;
     UPI_ID_text = "";
-    const auto reply = co_await attempt(
-        APIManager::Instance->Post<GetQRApiResponse_USDT>(Configuration::usdtQr, Configuration::player()));
-    if (!reply) {
-        qrLoading = false;
+    const auto body = co_await attempt(CryptoRequest::post(Configuration::usdtQr, Configuration::player()));
+    qrLoading = false;
+    if (!body)
         co_return;
-    }
-    Log::info("Res_Value + addcashgetQR: " + reply->message);
-    UPI_ID_text = reply->usdt_address;
+    Log::info("Res_Value + addcashgetQR: " + QString::fromUtf8(*body));
+    const auto reply = CryptoRequest::read<GetQRApiResponse_USDT>(*body);
+    UPI_ID_text = reply.usdt_address;
     picture_ = [](USDTManual* self, QString address) -> Task<> {
         self->qrLoading = true;
         const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
@@ -50,7 +49,7 @@ Task<> USDTManual::loadQr() {
         if (picture.isNull())
             co_return Log::error("Error downloading image: " + address);
         self->qrCodeImage = picture;
-    }(this, reply->qr_image);
+    }(this, reply.qr_image);
 }
 
 void USDTManual::addcashbutton() {
@@ -62,7 +61,7 @@ Task<> USDTManual::API_AddCash() {
     Log::info("API_AddCash");
     Log::info("RES_Check + API-Call + API_AddCash");
     sending = true;
-    const auto reply = co_await attempt(APIManager::Instance->Post<UPISuccessResponse_USDT>(
+    const auto body = co_await attempt(CryptoRequest::post(
         Configuration::addCash, {{"utr", UTRinputfield},
                                  {"user_id", Configuration::GetId()},
                                  {"price", QString::number(amount)},
@@ -70,17 +69,17 @@ Task<> USDTManual::API_AddCash() {
                                  {"token", Configuration::GetToken()},
                                  {"type", "USDT"}}));
     sending = false;
-    if (!reply)
+    if (!body)
         co_return;
-    Log::info("Res_Value + API_AddCash: " + reply->message + ' ' + QString::number(reply->code));
-    if (reply->code == Success) {
+    Log::info("Res_Value + API_AddCash: " + QString::fromUtf8(*body));
+    const auto reply = CryptoRequest::read<UPISuccessResponse_USDT>(*body);
+    if (reply.code == Success) {
         AudioManager::Instance->PlayMultipleCoinDrop();
-        Toasts::Instance->show(reply->message +
-                                   ", Thank you for the purchase, our team will shortly add your "
-                                   "amount into your wallet.",
+        Toasts::Instance->show(reply.message + ", Thank you for the purchase, our team will shortly add your "
+                                               "amount into your wallet.",
                                4s);
     } else {
-        Toasts::Instance->show(reply->message, 4s);
+        Toasts::Instance->show(reply.message, 4s);
     }
     UTRinputfield = "";
     shown = false;
@@ -93,14 +92,15 @@ void USDTManual::purchaehistorybutton() {
 Task<> USDTManual::API_PurchaseHistory() {
     Log::info("API_PurchaseHistory");
     Log::info("RES_Check + API-Call + API_PurchaseHistory");
-    const auto reply = co_await attempt(APIManager::Instance->Post<PurchaseHistoryResponse_USDT>(
-        Configuration::purchaseHistory, {{"user_id", Configuration::GetId()}}));
-    if (!reply)
+    const auto body = co_await attempt(
+        CryptoRequest::post(Configuration::purchaseHistory, {{"user_id", Configuration::GetId()}}));
+    if (!body)
         co_return;
-    Log::info("Res_Value + API_PurchaseHistory: " + reply->message);
+    Log::info("Res_Value + API_PurchaseHistory: " + QString::fromUtf8(*body));
+    const auto reply = CryptoRequest::read<PurchaseHistoryResponse_USDT>(*body);
     historypanel = true;
     QList<UsdtPurchase> rows;
-    for (const PurchaseHistoryItem& item : reply->purchase_history)
+    for (const PurchaseHistoryItem& item : reply.purchase_history)
         rows +=
             {QString::number(rows.size() + 1), item.utr, item.price, item.added_date, stateOf(item.status)};
     parent.reset(rows);

@@ -65,8 +65,20 @@ Well {
 
                 Picture {
                     anchors.centerIn: parent
-                    visible: !parent.word
-                    name: "rooms/bead-" + parent.kind
+                    visible: !parent.word && parent.kind !== ""
+                    name: parent.kind !== "" ? "rooms/bead-" + parent.kind : ""
+                }
+
+                // A slot that has shown no round yet is an empty socket.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 36
+                    height: 36
+                    radius: 18
+                    visible: !parent.word && parent.kind === "" && parent.picture === ""
+                    color: "transparent"
+                    border.color: Theme.fieldLine
+                    border.width: 1.5
                 }
 
                 Rectangle {

@@ -52,8 +52,10 @@ TEST_F(JackpotTeenPatti, AShortHandLeavesItsMissingCardsFaceDownAndStillAsks) {
     http.reply("api/jackpot/get_result", R"({"code":101})");
     EXPECT_EQ(http.sent("api/User/wallet").size(), 1);
     clock.advance(2.1s);
-    ASSERT_EQ(room.history.rows.size(), 1);
+    ASSERT_EQ(room.history.rows.size(), 2);
     EXPECT_EQ(room.history.rows[0].text, "PURE SEQ");
+    EXPECT_EQ(room.history.rows[1].text, "") << "a value outside 1 to 6 names no hand";
+    EXPECT_TRUE(log.has("a past winning that the room does not know: 9"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/Random.h"
 #include "games/cardrooms/room/CoinLayer.h"
 #include "games/cardrooms/room/GameBetUtil.h"
+#include "games/cardrooms/room/HistoryStrip.h"
 #include "games/cardrooms/room/TimerShare.h"
 #include "games/cardrooms/room/Verdict.h"
 #include "tests/support/ManualClock.h"
@@ -169,6 +170,39 @@ TEST(TimerShare, EmptiesAgainstTheLongestCountSeenAndReadsNonsenseAsZero) {
     EXPECT_EQ(ring.of("soon"), 0.0);
     EXPECT_EQ(ring.of("30"), 1.0);
     EXPECT_EQ(ring.of("15"), 0.5);
+}
+
+} // namespace
+
+namespace {
+
+std::optional<HistoryRow> sideOf(const QString& code) {
+    if (code == "0")
+        return HistoryRow{"A", "blue"};
+    if (code == "1")
+        return HistoryRow{"B", "red"};
+    return std::nullopt;
+}
+
+QStringList textsOf(const HistoryStrip& strip) {
+    QStringList texts;
+    for (const HistoryRow& row : strip.rows)
+        texts += row.kind.isEmpty() ? "-" : row.text;
+    return texts;
+}
+
+TEST(HistoryStrip, AnUnknownCodeLeavesItsSlotAsItWasAndTheLaterRoundsInTheirPlaces) {
+    HistoryStrip strip;
+    strip.show({"0", "x", "1"}, sideOf);
+    EXPECT_THAT(textsOf(strip), ElementsAre("A", "-", "B")) << "a slot that never showed a round stays empty";
+    strip.show({"1", "0", "x", "1", "7"}, sideOf);
+    EXPECT_THAT(textsOf(strip), ElementsAre("B", "A", "B", "B", "-"));
+
+    QStringList many(20, "0");
+    many[HistoryStrip::shownRounds] = "1";
+    strip.show(many, sideOf);
+    EXPECT_EQ(strip.rows.size(), HistoryStrip::shownRounds);
+    EXPECT_THAT(textsOf(strip), testing::Each("A"));
 }
 
 } // namespace

@@ -590,16 +590,22 @@ void TeenPattiSocketManager::ShowGame() {
 
 void TeenPattiSocketManager::leave() {
     leaving = true;
-    if (!link_.isConnected()) {
+    const bool connected = link_.isConnected();
+    if (connected)
+        link_.send("leave-table", TabbleData{.Id = "",
+                                             .user_id = GetId(),
+                                             .token = GetToken(),
+                                             .no_of_players = "",
+                                             .tournament_id = "",
+                                             .boot_value = ""});
+    forgetPrivateTable();
+    if (!connected)
         goHome();
-        return;
-    }
-    link_.send("leave-table", TabbleData{.Id = "",
-                                         .user_id = GetId(),
-                                         .token = GetToken(),
-                                         .no_of_players = "",
-                                         .tournament_id = "",
-                                         .boot_value = ""});
+}
+
+// The private table is left whether or not the server heard of it, so that no later table takes it for its
+// own.
+void TeenPattiSocketManager::forgetPrivateTable() {
     Preferences::Instance->remove("create");
     Preferences::Instance->remove("join");
     Preferences::Instance->remove("table_id");
@@ -608,6 +614,7 @@ void TeenPattiSocketManager::leave() {
 void TeenPattiSocketManager::goHome() {
     if (std::exchange(wentHome_, true))
         return;
+    forgetPrivateTable();
     stopRoutines();
     pulling_.stop();
     ending_.stop();

@@ -142,6 +142,7 @@ private:
     void answerSideShow(const QString& type);
     void refreshBar(int seat);
     void goHome();
+    void forgetPrivateTable();
     int seatOf(const QString& userId) const;
     TPTableuserData me() const;
 

@@ -192,11 +192,27 @@ TEST_F(TeenPattiTable, MalformedRepliesAndUnknownCardsAreSkipped) {
     EXPECT_EQ(toasts.last(), "Table full");
 }
 
-TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnce) {
+TEST_F(TeenPattiTable, LeavingWithTheSocketDownGoesHomeAtOnceAndForgetsThePrivateTable) {
+    preferences.set("table_id", "88");
+    preferences.set("create", "create");
+    preferences.set("join", "join");
     sockets.disconnect();
     EXPECT_TRUE(table.Reconn_Canvas.value());
     table.leave();
     EXPECT_EQ(scenes.history.size(), 1);
+    for (const char* key : {"table_id", "create", "join"})
+        EXPECT_FALSE(preferences.has(key)) << key;
+}
+
+TEST_F(TeenPattiTable, AStatusThatSeatsThePlayerNowhereGoesHomeAndForgetsThePrivateTable) {
+    preferences.set("table_id", "88");
+    preferences.set("join", "join");
+    QJsonObject status = running();
+    status["table_users"] = QJsonArray{user("8", "Meera"), user("9", "Kabir")};
+    pushStatus(status);
+    EXPECT_EQ(scenes.history.size(), 1);
+    EXPECT_FALSE(preferences.has("table_id"));
+    EXPECT_FALSE(preferences.has("join"));
 }
 
 TEST_F(TeenPattiTable, ALinkThatComesBackJoinsAgainAndRepeatsNothing) {

@@ -66,6 +66,22 @@ TEST_F(Table, TheDashboardMirrorsTheWalletAndKeepsItsDefaultsWhenTheStoreIsSpoil
     }
 }
 
+TEST_F(Table, TheFirstDashboardWritesEveryAbsentDefaultAndKeepsThoseStored) {
+    start();
+    for (const char* key : {"avtarNo", "gamePlayed", "gameWon", "gameLoss"})
+        EXPECT_EQ(preferences.text(key), "0") << key;
+    for (const char* key : {"classicFTUE", "diceFTUE", "numberFTUE"})
+        EXPECT_EQ(preferences.text(key), "false") << key;
+    for (const char* key : {"isMusic", "isSound", "isVibrate"})
+        EXPECT_EQ(preferences.text(key), "On") << key;
+
+    preferences.set("avtarNo", "3");
+    preferences.set("diceFTUE", "true");
+    start();
+    EXPECT_EQ(preferences.text("avtarNo"), "3");
+    EXPECT_EQ(preferences.text("diceFTUE"), "true");
+}
+
 TEST_F(Table, AFeeEqualToTheChipsIsTakenAndTheLastChipsBuyAnAvatar) {
     preferences.set("wallet", "500");
     start();

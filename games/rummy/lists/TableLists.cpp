@@ -169,12 +169,13 @@ Task<> RummyAPIManager::poolRequest(QString count) {
     if (head->code == 205) {
         const auto seat = readReply<TableDataifalready>(*body);
         Getpoolplayer.set(seat.no_of_players);
+        // The seat is the server's to find: without a row the table opens on the choice stored before.
         if (seat.table_data.isEmpty()) {
             Log::warning("RES_Check + a 205 reply without the table");
-            co_return;
+        } else {
+            Getpoolboot.set(seat.table_data.first().boot_value);
+            Getpooltableid.set(seat.table_data.first().id);
         }
-        Getpoolboot.set(seat.table_data.first().boot_value);
-        Getpooltableid.set(seat.table_data.first().id);
         openLater(*this, 0.4s, "Pool_Rummy");
         co_return;
     }

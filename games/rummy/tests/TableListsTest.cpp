@@ -87,6 +87,22 @@ TEST_F(TableLists, ThePoolListNamesItsPoolsAndReopensAHeldSeat) {
     EXPECT_EQ(scenes.history.last(), "Pool_Rummy.trelo");
 }
 
+TEST_F(TableLists, APoolSeatHeldWithoutARowStillReopensTheTableAfterItsWait) {
+    preferences.set("Getpooltableid", "11");
+    preferences.set("Getpoolboot", "10.00");
+    RummyAPIManager list;
+    list.Start();
+    reply("get_table_master", R"({"code":205,"no_of_players":"6","table_data":[]})");
+    EXPECT_EQ(preferences.text("Getpoolplayer"), "6");
+    EXPECT_EQ(preferences.text("Getpooltableid"), "11");
+    EXPECT_EQ(preferences.text("Getpoolboot"), "10.00");
+    EXPECT_EQ(list.rows.size(), 0);
+    clock.advance(0.2s);
+    EXPECT_TRUE(scenes.history.isEmpty());
+    clock.advance(0.2s);
+    EXPECT_THAT(scenes.history, ElementsAre("Pool_Rummy.trelo"));
+}
+
 TEST_F(TableLists, TheDealListHandsOverTheOnlineMembersAsTheSeats) {
     DealRoundManager list;
     list.Start();

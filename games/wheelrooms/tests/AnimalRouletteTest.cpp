@@ -32,9 +32,11 @@ TEST_F(AnimalRoulette, AsksForItsEventsAndShowsTheSeatsCoinsAndHistory) {
     open("5");
     EXPECT_EQ(room.seats.rows[0].coin, "5200.00");
     EXPECT_TRUE(room.seats.rows[0].taken);
-    // A code that names no animal leaves no bead.
-    ASSERT_EQ(room.history.rows.size(), 2);
+    // A code that names no animal leaves its slot empty, and the round after it keeps its place.
+    ASSERT_EQ(room.history.rows.size(), 3);
     EXPECT_EQ(room.history.rows[0].picture, "AnimalRoulette/bead-8");
+    EXPECT_EQ(room.history.rows[1].picture, "");
+    EXPECT_EQ(room.history.rows[2].picture, "AnimalRoulette/bead-3");
     EXPECT_FALSE(log.has("9876543210"));
 }
 

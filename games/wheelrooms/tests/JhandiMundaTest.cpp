@@ -65,8 +65,9 @@ TEST_F(JhandiMunda, ABetCountsOnItsOwnSymbolOnceTheServerTakesIt) {
     EXPECT_EQ(room.areas.rows[5].own, 0);
     EXPECT_THAT(toasts, ElementsAre("Betting is closed"));
     EXPECT_EQ(room.player.wallet, "900.00");
-    ASSERT_EQ(room.history.rows.size(), 1);
+    ASSERT_EQ(room.history.rows.size(), 2);
     EXPECT_EQ(room.history.rows[0].picture, "JhandiMunda/bead-6");
+    EXPECT_EQ(room.history.rows[1].kind, "");
 }
 
 TEST_F(JhandiMunda, AChipOfTheWholeWalletIsRefusedEverywhere) {

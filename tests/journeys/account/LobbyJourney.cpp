@@ -175,7 +175,7 @@ TEST_F(Lobby, TheProfileAndItsPapersAreSavedAndComeBackAfterARestart) {
     waitForToast("Please upload upi image");
 }
 
-TEST_F(Lobby, TheBonusIsCollectedOnceADay) {
+TEST_F(Lobby, TheBonusIsCollectedOnceADayAndTheServerSaysSoAfterwards) {
     launchInto("HomePage.trelo", 100);
     sandbox.control("setBonusDays", {{"id", player.id}, {"days", 2}});
     tap("welcomePopUpClose");
@@ -186,10 +186,19 @@ TEST_F(Lobby, TheBonusIsCollectedOnceADay) {
     waitForToast("₹30 Bonus Collected");
     waitForText("130.00");
 
+    // Collected today, the panel still offers the button, and the server's refusal is what shows.
     tap("footerBonus");
     waitForItem("dailyRewardsPopUp");
-    EXPECT_FALSE(find("collectBonus")->isEnabled());
-    EXPECT_EQ(sandbox.calls("api/User/collect_welcome_bonus").size(), 1);
+    EXPECT_EQ(textOf("collectBonus"), "Collect");
+    advance(0.6s);
+    picture("bonus-collected");
+    const qsizetype walletCalls = sandbox.calls("api/User/wallet").size();
+    tap("collectBonus");
+    waitForToast("Bonus Already Collected Today");
+    waitUntilGone("dailyRewardsPopUpPanel");
+    EXPECT_EQ(sandbox.calls("api/User/collect_welcome_bonus").size(), 2);
+    waitFor("the wallet refresh", [&] { return sandbox.calls("api/User/wallet").size() > walletCalls; });
+    EXPECT_EQ(sandbox.wallet(player), "130.00");
 }
 
 TEST_F(Lobby, NoticesAreListedAndOpenTheirPictures) {

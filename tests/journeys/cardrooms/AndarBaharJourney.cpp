@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ TEST_F(AndarBahar, AWonAndThenALostRoundLeaveTheWalletAsTheLedgerHasIt) {
     EXPECT_THAT(bets[0].fieldNames(), testing::ElementsAre("user_id", "token", "game_id", "bet", "amount"));
     EXPECT_EQ(bets[0].field("bet"), "0");
     EXPECT_EQ(bets[0].field("amount"), "100");
+
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history = json::read<WalletReplies::ABGameLogData>(postAsPlayer("api/User/wallet_history"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().ander_baher_id, bets.last().field("game_id"));
 
     waitForText("STOP BET");
     picture("betting closed");

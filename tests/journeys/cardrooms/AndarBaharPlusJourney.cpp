@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -24,6 +25,12 @@ TEST_F(AndarBaharPlus, ASideWonAndThenFourSuitsPaidLessThanTheyCost) {
     ASSERT_EQ(bets.size(), 1);
     EXPECT_EQ(bets[0].field("bet"), "1");
     EXPECT_TRUE(bets[0].path.startsWith("//api/"));
+
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history =
+        json::read<WalletReplies::ABGameLogData>(postAsPlayer("api/User/wallet_history_andar_bahar_plus"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().ander_baher_id, bets.last().field("game_id"));
 
     waitForText("STOP BET");
     waitFor("the main card", [&] { return find("baharCard"); });

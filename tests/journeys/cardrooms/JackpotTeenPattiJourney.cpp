@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ TEST_F(JackpotTeenPatti, APairWonAndThenASetLostLeaveTheWalletAsTheLedgerHasIt) 
     tap("chip100");
     tap("pair");
     waitFor("the bet", [&] { return textOf("pairOwn") == "100"; });
+    const auto bets = sandbox.calls("api/jackpot/place_bet");
+    ASSERT_EQ(bets.size(), 1);
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history =
+        json::read<WalletReplies::BaccaratGameLogResponse>(postAsPlayer("api/User/wallet_history_jackpot"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().baccarat_id, bets.last().field("game_id"));
     picture("a bet on a pair");
     waitForText("STOP BET");
     waitFor("the cards", [&] { return find("card0") && textOf("pairOwn") == "100" && !sees("STOP BET"); });

@@ -116,8 +116,17 @@ TEST_F(Ludo, ADiceMatchEndsWhenItsClockRunsOut) {
     chooseLobby("DICE", 4);
     tap("fee50");
     EXPECT_EQ(engine().prize, 200);
-    waitFor("the clock", [&] { return shows("matchClock") && textOf("matchClock") == "05:00"; });
+    // The whole clock shows from the opening and stands still through the start countdown.
+    waitFor("the countdown", [&] { return engine().countdown > 0; });
+    EXPECT_TRUE(shows("matchClock"));
+    EXPECT_EQ(textOf("matchClock"), "05:00");
+    advance(2s);
+    picture("dice countdown");
+    EXPECT_GT(engine().countdown, 0);
+    EXPECT_EQ(textOf("matchClock"), "05:00");
+    waitFor("the first turn", [&] { return engine().countdown == 0; });
     advance(30s);
+    EXPECT_NE(textOf("matchClock"), "05:00");
     picture("four players");
     // A walk that the background interrupts finishes on the return.
     waitFor("a walk", [&] {

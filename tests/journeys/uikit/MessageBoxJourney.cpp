@@ -25,4 +25,25 @@ TEST_F(MessageBox, EachButtonGivesItsOwnAnswer) {
     EXPECT_THAT(answers, testing::ElementsAre("Yes", "No", "Cancel"));
 }
 
+// The lobby carries no sound master of the kit's; its boxes click all the same while the sound is on. A box
+// clicks on opening; it closes silently unless a button of its own closes it.
+TEST_F(MessageBox, ClicksOnOpeningWhileTheSoundIsOnInASceneWithoutASoundMaster) {
+    enterLobby();
+    const auto clicksOfABox = [&] {
+        advance(1s);
+        sound.played.clear();
+        auto* box = GuiController::Instance->ShowMessageWithCloseButton("Notice", "Tables close at midnight");
+        waitFor("the box to open", [] { return !GuiController::Instance->HasNoPopUp(); });
+        const qsizetype opening = sound.played.count("button-click.wav");
+        box->CloseWindow();
+        waitUntilGone("messageWindow");
+        return std::pair(opening, sound.played.count("button-click.wav"));
+    };
+    EXPECT_EQ(clicksOfABox(), (std::pair<qsizetype, qsizetype>(1, 1)));
+    tap("settingsButton");
+    tap("soundToggle");
+    EXPECT_EQ(preferences->text("sound"), "");
+    EXPECT_EQ(clicksOfABox(), (std::pair<qsizetype, qsizetype>(0, 0)));
+}
+
 } // namespace

@@ -182,6 +182,37 @@ TEST_F(Wallet, USDTAndACryptoOrderTakeThePlansAmount) {
     expectBalance("1150.00");
 }
 
+TEST_F(Wallet, TheUsdtPanelShowsARefusalThatComesWithAnErrorStatus) {
+    enterLobby(100);
+    sandbox.answer("api/Plan/get_usdt_qr", 503,
+                   R"({"code":503,"message":"Resting","usdt_address":"TPLAYxResting","qr_image":""})");
+    sandbox.answer("api/Plan/addcash", 409, R"({"code":409,"message":"This reference was used before"})");
+    openAddCash();
+    tap("plan2");
+    tap("addCashButton");
+    tap("payUsdt");
+    waitForText("TPLAYxResting");
+    advance(0.5s);
+    picture("usdt-resting");
+    EXPECT_TRUE(log.has(R"(Res_Value + addcashgetQR: {"code":503,"message":"Resting")"));
+    type("usdtReference", "0xfeed");
+    tap("submitUsdt");
+    EXPECT_EQ(waitForToast("This reference"), "This reference was used before");
+    waitUntilGone("usdtPopUpPanel");
+    EXPECT_TRUE(log.has(R"(Res_Value + API_AddCash: {"code":409)"));
+
+    // A body that is no reply at all is logged and changes nothing.
+    sandbox.answer("api/Plan/addcash", 502, "<html>Bad gateway</html>");
+    tap("addCashButton");
+    tap("payUsdt");
+    waitForText("TPLAYxSandboxUsdt7Qm3vXk9Ld2Rw");
+    tap("submitUsdt");
+    waitFor("the reply", [&] { return log.has("Res_Value + API_AddCash: <html>"); });
+    advance(0.5s);
+    EXPECT_TRUE(shows("usdtPopUpPanel"));
+    EXPECT_FALSE(find("submitUsdt")->property("busy").toBool());
+}
+
 TEST_F(Wallet, ARefusedCryptoOrderLeavesNoWaitBehind) {
     enterLobby();
     sandbox.refuse("api/Plan/Place_Order_NowPayment", 406, "Crypto is resting today");
@@ -193,6 +224,17 @@ TEST_F(Wallet, ARefusedCryptoOrderLeavesNoWaitBehind) {
     advance(0.4s);
     picture("crypto-refused");
     EXPECT_FALSE(find("cryptoPopUp")->property("manager").value<QObject*>()->property("loading").toBool());
+    EXPECT_FALSE(shows("copyCryptoAddress"));
+
+    // A refusal that comes with an error status is the server's word all the same.
+    tap("cryptoPopUpClose");
+    waitUntilGone("cryptoPopUpPanel");
+    sandbox.answer("api/Plan/Place_Order_NowPayment", 422,
+                   R"({"code":422,"message":"Amount below minimum"})");
+    tap("addCashButton");
+    tap("payCrypto");
+    waitForToast("Amount below minimum");
+    EXPECT_TRUE(log.has(R"(Response WithdrawalLog : {"code":422)"));
     EXPECT_FALSE(shows("copyCryptoAddress"));
 }
 

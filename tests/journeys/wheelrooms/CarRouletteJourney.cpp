@@ -1,4 +1,6 @@
+#include "games/cardrooms/room/HistoryStrip.h"
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ TEST_F(CarRoulette, AWonAndThenALostRaceStopOnTheServersLightAndLeaveTheLedgersW
     ASSERT_EQ(bets.size(), 2);
     EXPECT_THAT(bets[0].fieldNames(), testing::ElementsAre("user_id", "token", "game_id", "bet", "amount"));
     EXPECT_EQ(bets[0].field("bet"), "5");
+
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history =
+        json::read<WalletReplies::ABGameLogData>(postAsPlayer("api/User/wallet_history_car_roulette"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().ander_baher_id, bets.last().field("game_id"));
 
     waitFor("the race", [&] { return shows("car"); });
     advance(1.5s);
@@ -75,6 +83,28 @@ TEST_F(CarRoulette, AStopOffTheRingEndsTheRunAndTheNextRacePlaysAsUsual) {
     EXPECT_EQ(waitForToast("congratulation!! You Won "), "congratulation!! You Won 80");
     waitFor("the wallet", [&] { return shownWallet() == sandbox.wallet(player); });
     EXPECT_EQ(sandbox.wallet(player), "1140.00");
+}
+
+TEST_F(CarRoulette, AMakeThatTheRoomDoesNotKnowLeavesItsHistorySlotAndTheOthersInPlace) {
+    const QJsonObject unknown{{"winning", "9"}, {"stop", 1}};
+    for (const QJsonValue& outcome :
+         {QJsonValue(unknown), QJsonValue("3"), QJsonValue("5"), QJsonValue(unknown)})
+        sandbox.nextOutcome("car_roulette", outcome);
+    const qsizetype asked = sandbox.calls("api/CarRoulette/get_result").size();
+    waitFor(
+        "four rounds", [&] { return sandbox.calls("api/CarRoulette/get_result").size() == asked + 4; }, 240s);
+    waitForOpenRound();
+    const auto* strip =
+        qobject_cast<HistoryStrip*>(find("Past rounds")->property("history").value<QObject*>());
+    ASSERT_TRUE(strip);
+    ASSERT_EQ(strip->rows.size(), 4);
+    // The newest slot showed the Hawk of the round before, and still does; the oldest never showed a round.
+    EXPECT_EQ(strip->rows[0].picture, "CarRoulette/bead-5");
+    EXPECT_EQ(strip->rows[1].picture, "CarRoulette/bead-5");
+    EXPECT_EQ(strip->rows[2].picture, "CarRoulette/bead-3");
+    EXPECT_EQ(strip->rows[3].kind, "");
+    EXPECT_TRUE(log.has("a past winning that the room does not know: 9"));
+    picture("history after an unknown make");
 }
 
 } // namespace

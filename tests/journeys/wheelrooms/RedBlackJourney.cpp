@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "wallet/history/HistoryRecords.h"
 
 namespace {
 
@@ -28,6 +29,12 @@ TEST_F(RedBlack, AWonAndThenALostRoundShowTheServersHandsAndLeaveTheLedgersWalle
     ASSERT_EQ(bets.size(), 2);
     EXPECT_THAT(bets[0].fieldNames(), testing::ElementsAre("user_id", "token", "game_id", "bet", "amount"));
     EXPECT_EQ(bets[1].field("bet"), "3");
+
+    // The bet history keeps the stake's round where the app's record reads it.
+    const auto history =
+        json::read<WalletReplies::BaccaratGameLogResponse>(postAsPlayer("api/User/wallet_history_red_black"));
+    ASSERT_TRUE(history && !history->GameLog.isEmpty());
+    EXPECT_EQ(history->GameLog.first().baccarat_id, bets.last().field("game_id"));
 
     waitForText("STOP BET");
     waitFor("the colour and the pair", [&] {
