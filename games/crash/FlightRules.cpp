@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 float round2(float value) {
     const float hundredths = value * 100.0F;
@@ -32,14 +33,18 @@ std::optional<float> floatOf(const QJsonValue& value) {
     return value.isDouble() ? static_cast<float>(value.toDouble()) : 0.0F;
 }
 
-/// A whole number as is, a text parsed as one, anything else as 0.
+/// A whole number as is, a text parsed as one, anything else as 0; none beyond the range of a round id.
 std::optional<float> wholeOf(const QJsonValue& value) {
     if (value.isString()) {
         const auto number = parseInt(value.toString());
         return number ? std::optional(static_cast<float>(*number)) : std::nullopt;
     }
     const double number = value.toDouble();
-    return value.isDouble() && number == std::trunc(number) ? static_cast<float>(number) : 0.0F;
+    if (!value.isDouble() || number != std::trunc(number))
+        return 0.0F;
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<float>(number);
 }
 
 } // namespace

@@ -280,7 +280,8 @@ TEST_F(Aviator, AFlightDuringTheResetsCountdownStartsItsPicturesWhenTheCountdown
 
 TEST_F(Aviator, MalformedEventsAreLoggedAndChangeNothing) {
     countdown();
-    for (const char* record : {"Game", "[]", R"({"time":2})", R"({"time":"x","game_id":1,"sec":1})"})
+    for (const char* record : {"Game", "[]", R"({"time":2})", R"({"time":"x","game_id":1,"sec":1})",
+                               R"({"time":2,"game_id":4294967296,"sec":1})"})
         sockets.receive("Game", record);
     EXPECT_FALSE(manager.game_start);
     EXPECT_TRUE(log.has("Failed to cast data to Dictionary<string, object>"));
