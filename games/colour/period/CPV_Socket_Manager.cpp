@@ -362,7 +362,9 @@ Task<> CPV_Socket_Manager::GetResult(CPVGameData round, Period played) {
         Log::info("Res_Value + Result: " + reply->message);
         const Verdict verdict = Verdict::of(*reply, Verdict::Settled::AlwaysLost);
         if (verdict.kind != Verdict::Nothing) {
-            resultNumber = round.winning;
+            // The ball's picture is named by the number: none for a number that is no ball.
+            const int drawn = ColourRules::number(round.winning);
+            resultNumber = drawn >= 0 ? QString::number(drawn) : QString();
             resultColour = ColourRules::colourName(round.winning);
             resultSize = ColourRules::size(round.winning);
             winAmount = floatText(reply->win_amount);

@@ -219,6 +219,18 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     EXPECT_FALSE(shows("bet0"));
 }
 
+TEST_F(ColourPeriod, ADrawnNumberThatIsNoBallShowsTheVerdictWithoutABall) {
+    enter();
+    sandbox.nextOutcome("color_prediction", "-1");
+    contract("5", 10);
+    waitFor("the marker", [&] { return own("5") == "10"; });
+    waitForItem("lossPopUpPanel");
+    // The pop-up draws no picture for the number: a missing one would fail the journey.
+    advance(0.5s);
+    EXPECT_TRUE(textOf("lossPeriod").startsWith("Period: 30 Sec "));
+    waitUntilGone("lossPopUpPanel", 4s);
+}
+
 TEST_F(ColourPeriod, AResumeRefillsTheMarkersInTheSameRoundAndClearsThemInANewOne) {
     enter();
     contract("12", 10);
