@@ -13,6 +13,17 @@ constexpr int maxRedirects = 5;
 /// says.
 constexpr qint64 readBuffer = 256 << 10;
 
+/// Qt hands a reply's read buffer to its network thread as a message, which counts only once the request
+/// has gone there: a size set earlier is dropped, and the network thread then reads without limit.
+/// A request with a body goes there from the event loop, so the size follows it from there; it arrives
+/// before the network thread asks us for the body, and no reply is read before the body is sent. A GET goes
+/// inside `get()`, so the size follows at once, but a network thread that runs first and meets a fast
+/// server reads without limit until it arrives: Qt offers no way to send the size with the request.
+void limitReadBuffer(QNetworkReply* reply) {
+    reply->setReadBufferSize(readBuffer);
+    QMetaObject::invokeMethod(reply, [reply] { reply->setReadBufferSize(readBuffer); }, Qt::QueuedConnection);
+}
+
 /// Qt quietly sends a request again when the link dies before the reply, which would place a bet twice.
 /// It cannot do that with a body that refuses to rewind.
 class OneShotBody final : public QIODevice {
@@ -78,7 +89,7 @@ private:
             return refuse("Not an https address (http only on loopback)");
         reply_ = transmit(url);
         reply_->setParent(this);
-        reply_->setReadBufferSize(readBuffer);
+        limitReadBuffer(reply_);
         connect(reply_, &QNetworkReply::metaDataChanged, this, &Transfer::checkLength);
         connect(reply_, &QNetworkReply::readyRead, this, &Transfer::read);
         connect(reply_, &QNetworkReply::finished, this, &Transfer::conclude);

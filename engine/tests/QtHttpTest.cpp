@@ -1,9 +1,27 @@
 #include "engine/tests/HostileServer.h"
 #include "engine/tests/NetworkTest.h"
 
+#include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define HEAP_FROM_SANITIZER
+#endif
+#endif
+
 namespace {
 
 using Kind = HttpRequest::Kind;
+
+/// The bytes that this process holds on its heap, in every thread.
+qint64 heapInUse() {
+#ifdef HEAP_FROM_SANITIZER
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const auto heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 class QtHttpTest : public NetworkTest {
 protected:
@@ -97,14 +115,19 @@ TEST_F(QtHttpTest, ADownloadThatWouldPassItsCapIsStoppedBeforeItIsHeld) {
     Traffic::waitUntil([&] { return announced.done(); }, "a refusal of the announced length");
     EXPECT_EQ(announced.outcome.value().error, "The reply is longer than 1048576 bytes");
 
-    // While the main thread is busy, Qt reads on in a thread of its own: only as far as its buffer.
-    FloodingServer flooding;
-    Running busy(Http::Instance->fetch({.url = flooding.url(), .maxBytes = cap}));
-    Traffic::waitUntil([&] { return flooding.answered(); }, "the flood");
-    std::this_thread::sleep_for(500ms);
-    Traffic::waitUntil([&] { return busy.done(); }, "the end of the flood");
-    EXPECT_EQ(busy.outcome.value().error, "The reply is longer than 1048576 bytes");
-    EXPECT_LT(flooding.sent(), 16 * cap);
+    // While the main thread is busy, Qt reads on in a thread of its own: only as far as its buffer. What
+    // the server sent would also count what the kernel holds on the way.
+    for (const Kind kind : {Kind::Get, Kind::Form}) {
+        const qint64 before = heapInUse();
+        FloodingServer flooding;
+        Running busy(Http::Instance->fetch({.kind = kind, .url = flooding.url(), .maxBytes = cap}));
+        Traffic::waitUntil([&] { return flooding.answered(); }, "the flood");
+        std::this_thread::sleep_for(500ms);
+        const qint64 held = heapInUse() - before;
+        Traffic::waitUntil([&] { return busy.done(); }, "the end of the flood");
+        EXPECT_EQ(busy.outcome.value().error, "The reply is longer than 1048576 bytes") << int(kind);
+        EXPECT_LT(held, 16 * cap) << int(kind) << ", while the server sent " << flooding.sent();
+    }
 }
 
 TEST_F(QtHttpTest, ARequestEndsAtItsDeadlineHoweverSteadilyItsBytesCome) {
