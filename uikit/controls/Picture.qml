@@ -7,5 +7,4 @@ Image {
 
     source: Theme.picture(name)
     fillMode: Image.PreserveAspectFit
-    mipmap: true
 }
