@@ -19,7 +19,11 @@ Window {
             anchors.fill: parent
         }
 
-        OfflinePanel {
+        // Made the first time the network goes.
+        Later {
+            when: SceneLoader.InternetPenal
+            OfflinePanel {
+            }
         }
 
         Toast {
