@@ -9,6 +9,12 @@ Window {
     visible: true
     color: Theme.night
 
+    Binding {
+        target: Decoding
+        property: "offThread"
+        value: SceneLoader.building
+    }
+
     Stage {
         Item {
             objectName: "sceneHost"

@@ -11,4 +11,5 @@ Image {
     width: size
     height: size
     source: name ? Theme.picture("kit/glyph-" + name + "-" + ink) : ""
+    asynchronous: Decoding.offThread
 }

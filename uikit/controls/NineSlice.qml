@@ -26,6 +26,7 @@ Item {
         scale: surface.zoom
         transformOrigin: Item.TopLeft
         source: Theme.picture(surface.name)
+        asynchronous: Decoding.offThread
         border.left: surface.margin + surface.cut
         border.right: surface.margin + surface.cut
         border.top: surface.margin + surface.cut

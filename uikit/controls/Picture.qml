@@ -7,4 +7,6 @@ Image {
 
     source: Theme.picture(name)
     fillMode: Image.PreserveAspectFit
+    // A scene's pictures decode off the main thread while the loading pop-up covers it.
+    asynchronous: Decoding.offThread
 }
