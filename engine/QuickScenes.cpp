@@ -65,12 +65,17 @@ QQmlComponent& QuickScenes::componentOf(const SceneEntry& scene) {
 void QuickScenes::replaceWith(const SceneEntry& scene) {
     if (!host_)
         return;
+    const int replacement = ++replacements_;
     // The old scene goes first: it closes its socket and puts back what it changed, such as the orientation.
     emit leaving();
+    if (!scene_) {
+        build(scene);
+        return;
+    }
     scene_.reset();
     qmlEngine(host_)->collectGarbage();
     // The new one is made in the next turn, so that no one frame both tears down a scene and builds one.
-    const auto built = [this, scene, replacement = ++replacements_] {
+    const auto built = [this, scene, replacement] {
         if (replacement == replacements_)
             build(scene);
     };
