@@ -31,14 +31,17 @@ public:
         if (image.isNull())
             image = decode(file_);
         image.setDevicePixelRatio(1);
-        return window->createTextureFromImage(image);
+        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
     // Items lay a picture out in canvas units and map it onto the texture in proportion.
     QSize textureSize() const override { return pixels_ / pixelsPerUnit; }
     int textureByteCount() const override { return pixels_.width() * pixels_.height() * 4; }
+    // The few items that read the pixels themselves get them decoded once, and keep them.
     QImage image() const override {
         const QMutexLocker locked(&mutex_);
-        return decoded_.isNull() ? decode(file_) : decoded_;
+        if (decoded_.isNull())
+            decoded_ = decode(file_);
+        return decoded_;
     }
 
 private:
