@@ -2,6 +2,7 @@
 
 #include "app/SceneList.h"
 #include "engine/Log.h"
+#include "uikit/controls/PackPictures.h"
 #include "uikit/navigation/SceneKeys.h"
 
 #include <QDirIterator>
@@ -30,6 +31,7 @@ App::App(const Settings& settings, const Folders& folders)
       core_(settings) {
     registerFonts(assets_.path("fonts"));
     qml_.addImportPath(qmlRoot);
+    qml_.addImageProvider(PackPictures::name, new PackPictures);
     qml_.load(QUrl(qmlRoot + "/Parlour/App/Main.qml"));
     window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().value(0));
     if (!window_)

@@ -1,4 +1,5 @@
 // The home scene, which puts the lobby and the wallet's pages together.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Account
 import Parlour.Kit
@@ -39,28 +40,47 @@ Lobby {
         id: tickets
     }
 
-    AddCashPopUp {
-        manager: payments
-        balance: lobby.profile.wallet
-        // A deposit is credited by the server; the lobby asks for the balance when the page closes.
-        onShownChanged: {
-            if (!shown)
-                lobby.profile.UpdateWalletButton();
+    // The wallet's pages are made when first opened.
+    Later {
+        when: payments.shown
+        AddCashPopUp {
+            manager: payments
+            balance: lobby.profile.wallet
+            // A deposit is credited by the server; the lobby asks for the balance when the page closes.
+            onShownChanged: {
+                if (!shown)
+                    lobby.profile.UpdateWalletButton();
+            }
         }
     }
-    WithdrawPopUp {
-        manager: withdrawals
+    Later {
+        when: withdrawals.shown
+        WithdrawPopUp {
+            manager: withdrawals
+        }
     }
-    HistoryPopUp {
-        manager: history
+    Later {
+        when: history.shown
+        HistoryPopUp {
+            manager: history
+        }
     }
-    StatementPopUp {
-        manager: statement
+    Later {
+        when: statement.shown
+        StatementPopUp {
+            manager: statement
+        }
     }
-    ReferPopUp {
-        manager: referrals
+    Later {
+        when: referrals.shown
+        ReferPopUp {
+            manager: referrals
+        }
     }
-    SupportPopUp {
-        manager: tickets
+    Later {
+        when: tickets.shown
+        SupportPopUp {
+            manager: tickets
+        }
     }
 }

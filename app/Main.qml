@@ -9,6 +9,12 @@ Window {
     visible: true
     color: Theme.night
 
+    Binding {
+        target: Decoding
+        property: "offThread"
+        value: SceneLoader.building
+    }
+
     Stage {
         Item {
             objectName: "sceneHost"
@@ -19,7 +25,11 @@ Window {
             anchors.fill: parent
         }
 
-        OfflinePanel {
+        // Made the first time the network goes.
+        Later {
+            when: SceneLoader.InternetPenal
+            OfflinePanel {
+            }
         }
 
         Toast {

@@ -52,13 +52,19 @@ const banner = ([lead, big, tail], sky, centrepiece) =>
     treasure(146, 316, centrepiece),
   ]);
 
+// Served at the size that the welcome pop-up shows it.
 const notice = (title, line, sky, emoji) =>
-  picture(800, 440, [
-    sunburst(800, 440, 590, 220, sky),
-    headline(title, 250, 190, 72),
-    text(line, 250, 256, { size: 32 }),
-    treasure(600, 220, prize(emoji, 600, 214)),
-  ]);
+  picture(
+    800,
+    440,
+    [
+      sunburst(800, 440, 590, 220, sky),
+      headline(title, 250, 190, 72),
+      text(line, 250, 256, { size: 32 }),
+      treasure(600, 220, prize(emoji, 600, 214)),
+    ],
+    { soft: true },
+  );
 
 const aces = ['bla', 'rpa', 'bpa'].map((code, index) =>
   card(code, 102 + index * 44, index === 1 ? 304 : 314, { width: 98, rotate: (index - 1) * 16 }),

@@ -4,6 +4,21 @@
 
 #include <QQmlEngine>
 
+namespace {
+
+// QQuickImageBase::Status, which is not public.
+constexpr int imageLoading = 2;
+
+int loadingBelow(const QQuickItem* item) {
+    int loading =
+        item->inherits("QQuickImageBase") && item->property("status").toInt() == imageLoading ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        loading += loadingBelow(child);
+    return loading;
+}
+
+} // namespace
+
 void QuickScenes::close() {
     stopRoutines();
     emit leaving();
@@ -50,11 +65,26 @@ QQmlComponent& QuickScenes::componentOf(const SceneEntry& scene) {
 void QuickScenes::replaceWith(const SceneEntry& scene) {
     if (!host_)
         return;
+    const int replacement = ++replacements_;
     // The old scene goes first: it closes its socket and puts back what it changed, such as the orientation.
     emit leaving();
+    if (!scene_) {
+        build(scene);
+        return;
+    }
     scene_.reset();
     qmlEngine(host_)->collectGarbage();
+    // The new one is made in the next turn, so that no one frame both tears down a scene and builds one.
+    const auto built = [this, scene, replacement] {
+        if (replacement == replacements_)
+            build(scene);
+    };
+    QMetaObject::invokeMethod(this, built, Qt::QueuedConnection);
+}
 
+void QuickScenes::build(const SceneEntry& scene) {
+    if (!host_)
+        return;
     current_ = scene.key;
     QVariantMap properties = scene.properties;
     properties["parent"] = QVariant::fromValue(host_.data());
@@ -65,4 +95,21 @@ void QuickScenes::replaceWith(const SceneEntry& scene) {
     else
         Log::error(component.errorString());
     emit opened(scene.key);
+}
+
+int QuickScenes::picturesLoading() const {
+    const auto* root = qobject_cast<const QQuickItem*>(scene_.get());
+    return root ? loadingBelow(root) : 0;
+}
+
+Task<> QuickScenes::picturesReady(Seconds limit) {
+    // The pictures come from the reader's thread; a frame is the soonest that one can be shown.
+    Seconds waited = 0s;
+    while (const int loading = picturesLoading()) {
+        if (waited >= limit) {
+            Log::warning(QString::number(loading) + " pictures of " + current_ + " are still loading");
+            co_return;
+        }
+        waited += co_await nextFrame();
+    }
 }

@@ -19,13 +19,19 @@ public:
 
     Task<bool> prepare(QString key, Content::Progress progress) override;
     void activate(const QString& key) override;
+    Task<> picturesReady(Seconds limit) override;
 
 private:
     QQmlComponent& componentOf(const SceneEntry& scene);
     void replaceWith(const SceneEntry& scene);
+    void build(const SceneEntry& scene);
+    /// How many of the scene's pictures are still being decoded.
+    int picturesLoading() const;
 
     QString root_;
     QPointer<QQuickItem> host_;
     std::map<QString, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QObject> scene_;
+    // Counts replacements, so that a build overtaken by a newer one is dropped.
+    int replacements_ = 0;
 };

@@ -33,6 +33,11 @@ public:
     virtual Task<bool> prepare(QString key, Content::Progress progress = {}) = 0;
     /// Replaces the current scene by a prepared one, once the caller has returned to the event loop.
     virtual void activate(const QString& key) = 0;
+    /// Ends when every picture of the current scene has been decoded, or after `limit` of waiting.
+    virtual Task<> picturesReady(Seconds limit) {
+        (void)limit;
+        co_return;
+    }
     /// Prepares and activates, with nothing shown meanwhile.
     void load(const QString& key) { start(prepareAndActivate(key)); }
 

@@ -297,32 +297,60 @@ Scene {
         }
     }
 
-    WelcomePopUp {
-        manager: profile
+    // The pop-ups are made when first opened.
+    Later {
+        when: profile.banner.banner_obj
+        WelcomePopUp {
+            manager: profile
+        }
     }
-    ProfilePopUp {
-        manager: profile
+    Later {
+        when: profile.page === Profile.Details
+        ProfilePopUp {
+            manager: profile
+        }
     }
-    AvatarPopUp {
-        manager: profile
+    Later {
+        when: profile.avatar_penal
+        AvatarPopUp {
+            manager: profile
+        }
     }
-    PasswordPopUp {
-        manager: profile
+    Later {
+        when: profile.page === Profile.Password
+        PasswordPopUp {
+            manager: profile
+        }
     }
-    KycPopUp {
-        manager: profile
+    Later {
+        when: profile.page === Profile.Kyc
+        KycPopUp {
+            manager: profile
+        }
     }
-    BankPopUp {
-        manager: profile
+    Later {
+        when: profile.page === Profile.Bank
+        BankPopUp {
+            manager: profile
+        }
     }
-    SettingsPopUp {
-        manager: profile
+    Later {
+        when: profile.page === Profile.Settings
+        SettingsPopUp {
+            manager: profile
+        }
     }
-    NotificationsPopUp {
-        manager: profile.notifications
+    Later {
+        when: profile.notifications.shown
+        NotificationsPopUp {
+            manager: profile.notifications
+        }
     }
-    DailyRewardsPopUp {
-        manager: profile.rewards
-        held: profile.banner.banner_obj
+    Later {
+        when: profile.rewards.dailyrewardpanel && !profile.banner.banner_obj
+        DailyRewardsPopUp {
+            manager: profile.rewards
+            held: profile.banner.banner_obj
+        }
     }
 }

@@ -149,216 +149,229 @@ Scene {
         amount: manager.winSequence.winAmount
     }
 
-    PopUp {
-        objectName: "exitPanel"
-        title: "Leave the table?"
-        panelWidth: 640
-        shown: manager.exitShown
-        onCloseRequested: manager.backtogame()
+    // The panels are made when first opened.
+    Later {
+        when: manager.exitShown
+        PopUp {
+            objectName: "exitPanel"
+            title: "Leave the table?"
+            panelWidth: 640
+            shown: manager.exitShown
+            onCloseRequested: manager.backtogame()
 
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            Label {
+            Column {
                 width: parent.width
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                text: "Bets already placed stay in this round."
-                color: Theme.muted
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
-                Button {
-                    objectName: "stay"
-                    width: 240
-                    text: "Stay"
-                    kind: "indigo"
-                    onClicked: manager.backtogame()
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Bets already placed stay in this round."
+                    color: Theme.muted
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Button {
+                        objectName: "stay"
+                        width: 240
+                        text: "Stay"
+                        kind: "indigo"
+                        onClicked: manager.backtogame()
+                    }
+
+                    Button {
+                        objectName: "leave"
+                        width: 240
+                        text: "Leave"
+                        kind: "red"
+                        onClicked: manager.CALL_Leave_table()
+                    }
+                }
+
+                LinkButton {
+                    objectName: "quitGame"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Quit the app"
+                    onClicked: manager.QuitGame()
+                }
+            }
+        }
+    }
+
+    Later {
+        when: manager.settingsShown
+        PopUp {
+            objectName: "settingsPanel"
+            title: "Settings"
+            panelWidth: 620
+            shown: manager.settingsShown
+            onCloseRequested: manager.CloseSetting()
+
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+
+                Tabs {
+                    id: settingsTabs
+
+                    objectName: "settingsTab"
+                    width: parent.width
+                    model: ["Sound", "Table"]
+                    onActivated: index => currentIndex = index
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: Theme.gap
+                    visible: settingsTabs.currentIndex === 0
+
+                    Toggle {
+                        objectName: "soundSwitch"
+                        width: parent.width
+                        text: "Sound"
+                        checked: AudioManager.soundOn
+                        onToggled: manager.OnSoundToggleChanged(checked)
+                    }
+
+                    Toggle {
+                        objectName: "musicSwitch"
+                        width: parent.width
+                        text: "Music"
+                        checked: AudioManager.musicOn
+                        onToggled: manager.OnMusicToggleChanged(checked)
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: Theme.target
+
+                        Label {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Volume"
+                        }
+
+                        Label {
+                            objectName: "volumeLevel"
+                            anchors.right: volumeKnob.left
+                            anchors.rightMargin: Theme.gap
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Math.round(manager.audio.SoundVolume * 100) + "%"
+                            color: Theme.muted
+                        }
+
+                        RoundButton {
+                            id: volumeKnob
+
+                            objectName: "volumeKnob"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            glyph: "sound"
+                            text: "Volume"
+                            onClicked: manager.audio.ToggleVolumeSlider()
+                        }
+                    }
+
+                    Slider {
+                        objectName: "volumeSlider"
+                        width: parent.width
+                        text: "Volume"
+                        visible: manager.audio.volumeSlider
+                        from: 0
+                        to: 1
+                        value: manager.audio.SoundVolume
+                        onMoved: manager.audio.ChangeVolume(value)
+                    }
+                }
+
+                Column {
+                    width: parent.width
+                    spacing: Theme.gap
+                    visible: settingsTabs.currentIndex === 1
+
+                    Button {
+                        objectName: "room2D"
+                        width: parent.width
+                        kind: "indigo"
+                        text: "Play the 2D table"
+                        onClicked: manager.changeRoom()
+                    }
+
+                    Caption {
+                        objectName: "frameTime"
+                        text: "Frame " + frames.text
+                        visible: frames.text !== ""
+                    }
+
+                    FPSDisplay {
+                        id: frames
+
+                        running: manager.settingsShown && settingsTabs.currentIndex === 1
+                    }
+                }
+            }
+        }
+    }
+
+    Later {
+        when: manager.winSequence.historyShown
+        PopUp {
+            objectName: "historyPanel"
+            title: "Winning numbers"
+            panelWidth: 760
+            shown: manager.winSequence.historyShown
+            onCloseRequested: manager.winSequence.hidehistory()
+
+            Flow {
+                width: parent.width
+                spacing: Theme.tightGap
+
+                Repeater {
+                    model: manager.winSequence.historyRows
+
+                    PocketPill {
+                        required property var modelData
+
+                        text: modelData.text
+                        colour: modelData.colour
+                        size: 64
+                    }
+                }
+            }
+        }
+    }
+
+    Later {
+        when: manager.reconnectShown
+        PopUp {
+            objectName: "reconnectPanel"
+            title: "Connection lost"
+            panelWidth: 640
+            closable: false
+            shown: manager.reconnectShown
+
+            Column {
+                width: parent.width
+                spacing: Theme.gap
+
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "The table has lost its link to the server."
+                    color: Theme.muted
                 }
 
                 Button {
-                    objectName: "leave"
-                    width: 240
-                    text: "Leave"
-                    kind: "red"
+                    objectName: "goHome"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 320
+                    text: "Back to lobby"
                     onClicked: manager.CALL_Leave_table()
                 }
-            }
-
-            LinkButton {
-                objectName: "quitGame"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: "Quit the app"
-                onClicked: manager.QuitGame()
-            }
-        }
-    }
-
-    PopUp {
-        objectName: "settingsPanel"
-        title: "Settings"
-        panelWidth: 620
-        shown: manager.settingsShown
-        onCloseRequested: manager.CloseSetting()
-
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            Tabs {
-                id: settingsTabs
-
-                objectName: "settingsTab"
-                width: parent.width
-                model: ["Sound", "Table"]
-                onActivated: index => currentIndex = index
-            }
-
-            Column {
-                width: parent.width
-                spacing: Theme.gap
-                visible: settingsTabs.currentIndex === 0
-
-                Toggle {
-                    objectName: "soundSwitch"
-                    width: parent.width
-                    text: "Sound"
-                    checked: AudioManager.soundOn
-                    onToggled: manager.OnSoundToggleChanged(checked)
-                }
-
-                Toggle {
-                    objectName: "musicSwitch"
-                    width: parent.width
-                    text: "Music"
-                    checked: AudioManager.musicOn
-                    onToggled: manager.OnMusicToggleChanged(checked)
-                }
-
-                Item {
-                    width: parent.width
-                    height: Theme.target
-
-                    Label {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: "Volume"
-                    }
-
-                    Label {
-                        objectName: "volumeLevel"
-                        anchors.right: volumeKnob.left
-                        anchors.rightMargin: Theme.gap
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: Math.round(manager.audio.SoundVolume * 100) + "%"
-                        color: Theme.muted
-                    }
-
-                    RoundButton {
-                        id: volumeKnob
-
-                        objectName: "volumeKnob"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        glyph: "sound"
-                        text: "Volume"
-                        onClicked: manager.audio.ToggleVolumeSlider()
-                    }
-                }
-
-                Slider {
-                    objectName: "volumeSlider"
-                    width: parent.width
-                    text: "Volume"
-                    visible: manager.audio.volumeSlider
-                    from: 0
-                    to: 1
-                    value: manager.audio.SoundVolume
-                    onMoved: manager.audio.ChangeVolume(value)
-                }
-            }
-
-            Column {
-                width: parent.width
-                spacing: Theme.gap
-                visible: settingsTabs.currentIndex === 1
-
-                Button {
-                    objectName: "room2D"
-                    width: parent.width
-                    kind: "indigo"
-                    text: "Play the 2D table"
-                    onClicked: manager.changeRoom()
-                }
-
-                Caption {
-                    objectName: "frameTime"
-                    text: "Frame " + frames.text
-                    visible: frames.text !== ""
-                }
-
-                FPSDisplay {
-                    id: frames
-
-                    running: manager.settingsShown && settingsTabs.currentIndex === 1
-                }
-            }
-        }
-    }
-
-    PopUp {
-        objectName: "historyPanel"
-        title: "Winning numbers"
-        panelWidth: 760
-        shown: manager.winSequence.historyShown
-        onCloseRequested: manager.winSequence.hidehistory()
-
-        Flow {
-            width: parent.width
-            spacing: Theme.tightGap
-
-            Repeater {
-                model: manager.winSequence.historyRows
-
-                PocketPill {
-                    required property var modelData
-
-                    text: modelData.text
-                    colour: modelData.colour
-                    size: 64
-                }
-            }
-        }
-    }
-
-    PopUp {
-        objectName: "reconnectPanel"
-        title: "Connection lost"
-        panelWidth: 640
-        closable: false
-        shown: manager.reconnectShown
-
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                text: "The table has lost its link to the server."
-                color: Theme.muted
-            }
-
-            Button {
-                objectName: "goHome"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 320
-                text: "Back to lobby"
-                onClicked: manager.CALL_Leave_table()
             }
         }
     }

@@ -17,6 +17,13 @@ constexpr Seconds longestStep = 100ms;
 
 QtMessageHandler earlierHandler = nullptr;
 
+bool picturesLoading(const QQuickItem* item) {
+    // QQuickImageBase::Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        return true;
+    return std::ranges::any_of(item->childItems(), picturesLoading);
+}
+
 void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg && message.contains(".qml"))
         ADD_FAILURE() << message;
@@ -218,6 +225,14 @@ void Journey::drag(QPointF from, QPointF to, const std::function<void()>& before
 
 void Journey::settle() {
     traffic.settle();
+    // Pictures that decode on the reader's thread take wall time; like the network, they are done before
+    // the game's clock moves on.
+    const QDeadlineTimer deadline(30s);
+    while (app_ && picturesLoading(window().contentItem())) {
+        if (deadline.hasExpired())
+            throw Failure("The pictures are still loading");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
     clock.layOut();
     traffic.settle();
 }

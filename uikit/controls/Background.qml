@@ -6,5 +6,4 @@ Picture {
     anchors.fill: parent
     name: parent && parent.height > parent.width ? "kit/night-portrait" : "kit/night"
     fillMode: Image.PreserveAspectCrop
-    mipmap: false
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickPaintedItem>
 
-/// A painted item with two pixels to the canvas unit, like the pictures, so it stays sharp on a scaled stage.
+/// A painted item that paints at the screen's real density, the stage's zoom times the window's device
+/// ratio, so it stays sharp on a scaled stage and costs no more pixels than the screen shows. It repaints
+/// when the density changes and paints nothing while hidden.
 class CrispItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -10,8 +13,23 @@ class CrispItem : public QQuickPaintedItem {
 public:
     explicit CrispItem(QQuickItem* parent = nullptr);
 
-protected:
-    static constexpr int pixelsPerUnit = 2;
+    /// The name of the stage's canvas, the item whose scale is the stage's zoom.
+    static constexpr QLatin1StringView canvasName{"stageCanvas"};
 
+    /// Device pixels per canvas unit.
+    qreal density() const;
+
+protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+
+private:
+    void followCanvas();
+    void resize();
+
+    QPointer<QQuickItem> canvas_;
+    QMetaObject::Connection zoomed_;
+    // Set when an update came while the item was hidden, so that showing it paints.
+    bool stale_ = false;
 };

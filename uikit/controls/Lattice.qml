@@ -1,13 +1,9 @@
-// The faint ornament that lies over a header or a bet area, up to 1288 by 392 units.
+// The faint ornament that lies over a header or a bet area: one small tile, repeated.
 import QtQuick
 import Parlour.Kit
 
-Item {
+Picture {
     opacity: 0.045
-    clip: true
-
-    Picture {
-        anchors.centerIn: parent
-        name: "kit/lattice"
-    }
+    name: "kit/lattice"
+    fillMode: Image.Tile
 }

@@ -25,7 +25,8 @@ Item {
         height: surface.height / scale + 2 * surface.margin
         scale: surface.zoom
         transformOrigin: Item.TopLeft
-        source: Theme.picture(surface.name)
+        source: Theme.pictureFile(surface.name)
+        asynchronous: Decoding.offThread
         border.left: surface.margin + surface.cut
         border.right: surface.margin + surface.cut
         border.top: surface.margin + surface.cut

@@ -7,5 +7,6 @@ Image {
 
     source: Theme.picture(name)
     fillMode: Image.PreserveAspectFit
-    mipmap: true
+    // A scene's pictures decode off the main thread while the loading pop-up covers it.
+    asynchronous: Decoding.offThread
 }

@@ -21,7 +21,7 @@ void SpriteView::setImage(const QVariant& value) {
     if (image.cacheKey() == image_.cacheKey())
         return;
     image_ = image;
-    setImplicitSize(qreal(image.width()) / pixelsPerUnit, qreal(image.height()) / pixelsPerUnit);
+    setImplicitSize(qreal(image.width()) / imagePixelsPerUnit, qreal(image.height()) / imagePixelsPerUnit);
     emit imageChanged();
     update();
 }
@@ -35,11 +35,11 @@ void SpriteView::paint(QPainter* painter) {
     const QRectF source = centredIn(image_.rect(), target.size().scaled(whole, Qt::KeepAspectRatio));
 
     // A brush gives smooth corners where a clip would not; scaling first keeps a large photo from shimmering.
+    const qreal pixels = density();
     QBrush brush(image_.copy(source.toRect())
-                     .scaled((target.size() * pixelsPerUnit).toSize(), Qt::IgnoreAspectRatio,
+                     .scaled((target.size() * pixels).toSize(), Qt::IgnoreAspectRatio,
                              smooth() ? Qt::SmoothTransformation : Qt::FastTransformation));
-    brush.setTransform(
-        QTransform::fromTranslate(target.x(), target.y()).scale(1.0 / pixelsPerUnit, 1.0 / pixelsPerUnit));
+    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(1.0 / pixels, 1.0 / pixels));
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
     painter->drawRoundedRect(target, radius_, radius_);

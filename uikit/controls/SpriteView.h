@@ -29,6 +29,9 @@ signals:
     void lookChanged();
 
 private:
+    // A picture's natural size, like the pack's pictures: two pixels to the canvas unit.
+    static constexpr int imagePixelsPerUnit = 2;
+
     QImage image_;
     qreal radius_ = 0;
     bool crop_ = false;

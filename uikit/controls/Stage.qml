@@ -35,6 +35,8 @@ Item {
     Item {
         id: canvas
 
+        // Painted items find the zoom by this name.
+        objectName: "stageCanvas"
         y: -stage.lift()
         width: stage.width / stage.zoom
         height: stage.height / stage.zoom

@@ -85,6 +85,11 @@ QtObject {
 
     // The address of the picture "pack/name".
     function picture(name: string): string {
+        return name ? "image://pack/" + name : "";
+    }
+
+    // The picture's file, for a BorderImage, which cuts its borders from the file's own pixels.
+    function pictureFile(name: string): string {
         return name ? "qrc:/art/" + name + "@2x.png" : "";
     }
 

@@ -18,7 +18,7 @@ PopUpsController {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 168
                 height: width
-                name: "kit/emblem"
+                name: "kit/emblem-small"
             }
 
             Title {

@@ -16,6 +16,8 @@ constexpr int steps = 25;
 constexpr double iStep = 1.0 / steps;
 constexpr Seconds apprLoadTimeMin = 0.2s;
 constexpr Seconds apprLoadTimeMax = 5s;
+// The longest that the pop-up waits for a new scene's pictures.
+constexpr Seconds picturesLimit = 10s;
 
 /// A scene on its way in.
 struct Load {
@@ -29,8 +31,10 @@ Task<> runLoad(QString key, Load& load, bool activate) {
     const bool ready =
         co_await Scenes::Instance->prepare(key, [&load](double done) { load.fraction = done * 0.89; });
     load = ready ? Load{Load::State::Ready, 1} : Load{Load::State::Failed};
-    if (ready && activate)
+    if (ready && activate) {
+        SceneLoader::Instance->building = true;
         Scenes::Instance->activate(key);
+    }
 }
 
 /// Crosses the slider in roughly the time that the load is guessed to take, and gives the time it took.
@@ -134,8 +138,12 @@ Task<> SceneLoader::switchTo(QString key, Activation activation, Progress progre
     if (load.state == Load::State::Ready) {
         co_await delay(1s);
         Log::info("------------->SceneActivation -  Load time: " + floatText(loadTime.count()));
-        if (activation == Activation::HeldBack)
+        if (activation == Activation::HeldBack) {
+            building = true;
             co_await activated(key);
+        }
+        // The pop-up lifts when every picture can be drawn, so that no frame shows a blank one.
+        co_await Scenes::Instance->picturesReady(picturesLimit);
     } else {
         Log::error("Failed to load scene: " + key);
     }
@@ -145,4 +153,5 @@ Task<> SceneLoader::switchTo(QString key, Activation activation, Progress progre
     if (completed && load.state == Load::State::Ready)
         completed();
     loading = --switches_ > 0;
+    building = building && loading;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tests/CoreFixture.h"
+#include "uikit/controls/PackPictures.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -15,6 +16,7 @@ protected:
     QmlFixture() {
         QResource::registerResource(assets.path("builtin/kit.rcc"), "/art/kit");
         qml.addImportPath("qrc:/qt/qml");
+        qml.addImageProvider(PackPictures::name, new PackPictures);
         QObject::connect(&qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
             ADD_FAILURE() << warnings.first().toString();
         });

@@ -226,24 +226,40 @@ PopUp {
         }
     }
 
-    PaymentMethodPopUp {
+    // The ways to pay are made when first chosen.
+    Later {
         parent: popUp
-        manager: popUp.manager
+        when: popUp.manager.dialogue
+        PaymentMethodPopUp {
+            manager: popUp.manager
+        }
     }
-    ManualPopUp {
+    Later {
         parent: popUp
-        manager: popUp.manager
+        when: popUp.manager.manual_panel
+        ManualPopUp {
+            manager: popUp.manager
+        }
     }
-    UsdtPopUp {
+    Later {
         parent: popUp
-        manager: popUp.manager.uSDTManual
+        when: popUp.manager.uSDTManual.shown
+        UsdtPopUp {
+            manager: popUp.manager.uSDTManual
+        }
     }
-    CryptoPopUp {
+    Later {
         parent: popUp
-        manager: popUp.manager.crypto
+        when: popUp.manager.crypto.shown
+        CryptoPopUp {
+            manager: popUp.manager.crypto
+        }
     }
-    AgentPopUp {
+    Later {
         parent: popUp
-        manager: popUp.manager.agent
+        when: popUp.manager.agent.shown
+        AgentPopUp {
+            manager: popUp.manager.agent
+        }
     }
 }

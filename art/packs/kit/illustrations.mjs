@@ -12,6 +12,7 @@ import {
   faces,
   glyph,
   gradients,
+  group,
   halo,
   icon,
   medallion,
@@ -94,5 +95,7 @@ export default {
   ...Object.fromEntries(faces.map((face, index) => [`face${index + 1}`, round(portrait(face, 0, 0, 96))])),
   empty: notice('doc'),
   offline: notice('wifi-off'),
-  emblem: centred(400, 320, emblem),
+  // Cut at the sizes they are drawn: the login's and the loading screen's, and the loading pop-up's.
+  emblem: centred(340, 272, group(emblem, { scale: 0.85 })),
+  'emblem-small': centred(170, 136, group(emblem, { scale: 0.425 })),
 };

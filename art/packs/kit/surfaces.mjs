@@ -90,7 +90,8 @@ export default {
     { margin: 80 },
   ),
   'pop-up-light': picture(1000, 200, popUpHeader, { soft: true }),
-  lattice: picture(1288, 392, rect(0, 0, 1288, 392, { fill: patterns.lattice })),
+  // One tile of the pattern; the Lattice control repeats it.
+  lattice: picture(56, 56, rect(0, 0, 56, 56, { fill: patterns.lattice })),
   rule: picture(400, 2, rect(0, 0, 400, 2, { fill: gradients.rule })),
   shade: picture(8, 32, rect(0, 0, 8, 32, { fill: linear(['#02010F/0.5', '#02010F/0.14', '#02010F/0']) })),
   ring: centred(96, 96, circle(0, 0, 45.5, { stroke: gradients.trim, strokeWidth: 5 })),

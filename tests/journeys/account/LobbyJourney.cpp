@@ -37,6 +37,26 @@ TEST_F(Lobby, TheCategoryTabsShowTheirGamesAndATileOpensItsGame) {
     open("HomePage.trelo");
 }
 
+TEST_F(Lobby, ItsPopUpsAreMadeWhenFirstOpenedAndKeptAfter) {
+    enterLobby();
+    QObject* home = find("homeScene");
+    // Whatever the lobby has not shown yet, it has not built either.
+    for (const char* name : {"profilePopUp", "avatarPopUp", "passwordPopUp", "kycPopUp", "bankPopUp",
+                             "settingsPopUp", "notificationsPopUp", "addCashPopUp", "paymentMethods",
+                             "withdrawPopUp", "historyPopUp", "statementPopUp", "referPopUp", "supportPopUp"})
+        EXPECT_EQ(home->findChild<QQuickItem*>(name), nullptr) << name;
+    EXPECT_EQ(window().findChild<QQuickItem*>("offline"), nullptr);
+
+    tap("settingsButton");
+    QQuickItem* settings = waitForItem("settingsPopUpPanel");
+    tap("settingsPopUpClose");
+    waitUntilGone("settingsPopUpPanel");
+    EXPECT_EQ(home->findChild<QQuickItem*>("settingsPopUpPanel"), settings);
+    tap("settingsButton");
+    EXPECT_EQ(waitForItem("settingsPopUpPanel"), settings);
+    EXPECT_EQ(home->findChild<QQuickItem*>("profilePopUp"), nullptr);
+}
+
 TEST_F(Lobby, TheGameSwitchesPickTheHistoryEntries) {
     sandbox.control("switchGame", {{"name", "teen_patti"}, {"on", false}});
     enterLobby();

@@ -91,6 +91,39 @@ TEST_F(Switching, ASceneOpensBehindThePopUpAndAFailedOneLeavesTheOldScene) {
     EXPECT_TRUE(log.has("Failed to load scene: Nowhere.trelo"));
 }
 
+TEST_F(Switching, TheNewScenesPicturesDecodeBehindThePopUpAndAreAllReadyWhenItLifts) {
+    launchInto("HomePage.trelo");
+    const auto picturesLoading = [this] {
+        int loading = 0, all = 0;
+        const std::function<void(const QQuickItem*)> count = [&](const QQuickItem* item) {
+            if (item->inherits("QQuickImageBase")) {
+                ++all;
+                // QQuickImageBase::Loading
+                loading += item->property("status").toInt() == 2;
+            }
+            for (const QQuickItem* child : item->childItems())
+                count(child);
+        };
+        count(find("sceneHost"));
+        return std::pair{loading, all};
+    };
+    std::pair<int, int> whenMade, whenShown;
+    const QObject listener;
+    QObject::connect(Scenes::Instance, &Scenes::opened, &listener, [&] { whenMade = picturesLoading(); });
+    const auto lifted = SceneLoader::Instance->loading.onValueChanged([&] {
+        if (!SceneLoader::Instance->loading)
+            whenShown = picturesLoading();
+    });
+
+    SceneLoader::Instance->LoadScene("LoginRegister");
+    waitFor("the switch", [] { return !SceneLoader::Instance->loading; });
+    EXPECT_EQ(Scenes::Instance->current(), "LoginRegister.trelo");
+    // Made with its pictures still on the reader's thread; shown only with all of them.
+    EXPECT_GT(whenMade.second, 10);
+    EXPECT_GT(whenMade.first, 0);
+    EXPECT_EQ(whenShown, std::pair(0, whenMade.second));
+}
+
 TEST_F(Switching, ThePanelShowsWhileTheNetworkIsLost) {
     launchInto("HomePage.trelo");
     reachability.setReachable(false);

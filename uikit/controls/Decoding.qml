@@ -1,0 +1,8 @@
+// Whether new pictures decode on the reader's thread, as they do while the loading pop-up covers the scene
+// that is being made. The window ties it to the scene switcher; elsewhere pictures decode at once.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    property bool offThread: false
+}

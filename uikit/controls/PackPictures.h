@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+/// Serves the packs' pictures, "image://pack/<pack>/<name>", drawn at two pixels to the canvas unit. A
+/// picture is decoded when it is asked for, on the reader's thread where the picture loads asynchronously,
+/// and that decoded copy goes once the renderer has made its texture; should the renderer need the texture
+/// again, the picture is decoded from its pack once more. So a shown picture is held once, as its texture,
+/// unless an item asks for its pixels.
+class PackPictures : public QQuickImageProvider {
+public:
+    PackPictures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+
+    /// The name under which the engine knows the provider.
+    static constexpr QLatin1StringView name{"pack"};
+
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
