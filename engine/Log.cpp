@@ -159,36 +159,29 @@ qsizetype nestedTextEnd(QStringView line, qsizetype at) {
     return at;
 }
 
-/// `"name":"value"` and `"name" : "value"`.
-QString maskJsonTexts(const QString& line) {
+/// `"name":"value"` and `"name" : "value"`, or with `\"` for the quote the same inside a JSON text; `end`
+/// finds where a value ends.
+QString maskTexts(const QString& line, QStringView quote, qsizetype (*end)(QStringView, qsizetype)) {
     Masking masking(line);
-    for (qsizetype at = line.indexOf(u'"'); at >= 0;) {
-        const qsizetype value = memberValue(line, at + 1, u"\"", u"\"");
-        const qsizetype end = value < 0 ? -1 : textEnd(line, value);
-        if (end > value) {
-            masking.hide(value, end);
-            at = line.indexOf(u'"', end);
+    for (qsizetype at = line.indexOf(quote); at >= 0;) {
+        const qsizetype value = memberValue(line, at + quote.size(), quote, quote);
+        const qsizetype last = value < 0 ? -1 : end(line, value);
+        if (last > value) {
+            masking.hide(value, last);
+            at = line.indexOf(quote, last);
         } else {
-            at = line.indexOf(u'"', at + 1);
+            at = line.indexOf(quote, at + 1);
         }
     }
     return masking.result();
 }
 
-/// `\"name\":\"value\"`, the same inside a JSON text.
+QString maskJsonTexts(const QString& line) {
+    return maskTexts(line, u"\"", textEnd);
+}
+
 QString maskNestedTexts(const QString& line) {
-    Masking masking(line);
-    for (qsizetype at = line.indexOf(u"\\\""); at >= 0;) {
-        const qsizetype value = memberValue(line, at + 2, u"\\\"", u"\\\"");
-        const qsizetype end = value < 0 ? -1 : nestedTextEnd(line, value);
-        if (end > value) {
-            masking.hide(value, end);
-            at = line.indexOf(u"\\\"", end);
-        } else {
-            at = line.indexOf(u"\\\"", at + 1);
-        }
-    }
-    return masking.result();
+    return maskTexts(line, u"\\\"", nestedTextEnd);
 }
 
 /// `"name":123`, also as `\"name\":123`.
