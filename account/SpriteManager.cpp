@@ -12,6 +12,22 @@
 
 namespace {
 
+/// Banners and avatars are downloaded one after the other and all kept in memory, so a reply that lists
+/// thousands would download for minutes and hold gigabytes. No lobby shows more than a few screens of them.
+constexpr qsizetype mostPictures = 50;
+
+/// The first `mostPictures` of a reply's list of pictures; what lies beyond is logged and left.
+QStringList firstPictures(QStringList names, const QString& kind) {
+    if (names.size() > mostPictures) {
+        Log::warning(QString("The settings reply lists %1 %2; the first %3 are kept.")
+                         .arg(names.size())
+                         .arg(kind)
+                         .arg(mostPictures));
+        names.resize(mostPictures);
+    }
+    return names;
+}
+
 Task<QVariantList> downloadAll(Address folder, QStringList names) {
     QVariantList pictures;
     for (const QString& name : names)
@@ -81,8 +97,8 @@ Task<> SpriteManager::loadSettings(QString url) {
     QStringList banners;
     for (const AppBanner& row : reply.app_banner)
         banners += row.banner;
-    app_banner = co_await downloadAll(Configuration::BannerImage, banners);
-    avatar = co_await downloadAll(Configuration::ProfileImage, reply.avatar);
+    app_banner = co_await downloadAll(Configuration::BannerImage, firstPictures(banners, "banners"));
+    avatar = co_await downloadAll(Configuration::ProfileImage, firstPictures(reply.avatar, "avatars"));
 }
 
 void SpriteManager::forget() {

@@ -5,6 +5,9 @@
 #include "uikit/tests/KitFixture.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -94,6 +97,33 @@ TEST_F(Account, TwoRefreshesAtOnceLeaveOneListOfBanners) {
     const QVariantList banners = account.pictures.app_banner;
     ASSERT_EQ(banners.size(), 2);
     EXPECT_FALSE(banners[0].value<QImage>().isNull());
+}
+
+TEST_F(Account, ASettingsReplyListingThousandsOfPicturesDownloadsOnlyAFewScreensWorth) {
+    AccountServices account;
+    QJsonArray banners;
+    QJsonArray avatars;
+    for (int row = 0; row < 10'000; ++row) {
+        banners.append(QJsonObject{{"banner", "a.png"}});
+        avatars.append("v.png");
+    }
+    const QJsonObject settings{{"code", 200}, {"app_banner", banners}, {"avatar", avatars}};
+    const Running loading(account.pictures.loadSettings("https://admin.test/api/user/setting"));
+    http.reply("user/setting", QJsonDocument(settings).toJson());
+    const auto waiting = [&](const QString& name) {
+        return std::ranges::any_of(http.calls,
+                                   [&](const auto& call) { return call.done && call.url.endsWith(name); });
+    };
+    int downloads = 0;
+    for (const QString name : {"a.png", "v.png"}) {
+        for (; waiting(name) && downloads < 20'000; ++downloads)
+            http.respond(name, HttpResponse{200, "OK", png()});
+    }
+    ASSERT_TRUE(loading.done());
+    EXPECT_LE(downloads, 200);
+    EXPECT_EQ(account.pictures.app_banner.value().size(), 50);
+    EXPECT_EQ(account.pictures.avatar.value().size(), 50);
+    EXPECT_TRUE(log.has("The settings reply lists 10000 banners; the first 50 are kept."));
 }
 
 TEST_F(Account, PicksWaitUnderTheirTargetAndAnUnknownOneKeepsItsPictureOutOfTheLog) {

@@ -25,7 +25,11 @@ std::string Replay::name(const testing::TestParamInfo<ReplayedGame>& info) {
 Replay::Replay() : relay_(traffic, seed()) {}
 
 quint32 Replay::seed() const {
-    return qHash(QString(GetParam().scene), 16);
+    const QString scene = GetParam().scene;
+    // PARLOUR_SEED tries other spoilings of the same traffic; unset, each scene keeps its own fixed one.
+    bool given = false;
+    const int chosen = qEnvironmentVariableIntValue("PARLOUR_SEED", &given);
+    return given ? qHash(scene, qHash(chosen, 16)) : qHash(scene, 16);
 }
 
 void Replay::play() {
