@@ -200,6 +200,19 @@ int bench() {
     return report.passed() ? 0 : 1;
 }
 
+/// Starts the bench's sandbox and prints, as shell assignments, what a live run needs, so that one run can be
+/// started by hand under a profiler; then serves until it is ended.
+int serve() {
+    Sandbox sandbox({.assets = assetFolder(), .manualClock = false});
+    static QTemporaryDir data;
+    const QProcessEnvironment environment = runEnvironment(sandbox, data, true);
+    for (const QString& name : environment.keys())
+        std::printf("export %s=$'%s'\n", qPrintable(name),
+                    qPrintable(environment.value(name).replace('\n', "\\n")));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -213,6 +226,8 @@ int main(int argc, char** argv) {
             return liveRun(arguments);
         if (run == "stepped")
             return steppedRun(arguments);
+        if (run == "serve")
+            return serve();
         return bench();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
