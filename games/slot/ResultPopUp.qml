@@ -10,8 +10,6 @@ Item {
     required property SlotManager manager
 
     readonly property bool won: result.manager.WinPopup
-    // False until made, so that the first result grows in as the later ones do.
-    property bool made: false
 
     objectName: result.manager.WinPopup ? "winPopup" : "losePopup"
     anchors.horizontalCenter: parent.horizontalCenter
@@ -19,13 +17,8 @@ Item {
     width: 480
     height: 150
     visible: result.manager.WinPopup || result.manager.LosePopup
-    scale: visible && made ? 1 : 0
+    scale: visible ? 1 : 0
     onWonChanged: {
-        if (won)
-            winCoins.jump();
-    }
-    Component.onCompleted: {
-        made = true;
         if (won)
             winCoins.jump();
     }

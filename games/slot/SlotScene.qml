@@ -345,13 +345,9 @@ Scene {
             }
         }
 
-        // The round's result, made when the first one shows.
-        Later {
-            when: manager.WinPopup || manager.LosePopup
-
-            ResultPopUp {
-                manager: scene.game
-            }
+        // Made with the scene, so that its pictures are decoded before the first result shows.
+        ResultPopUp {
+            manager: manager
         }
     }
 
@@ -360,6 +356,20 @@ Scene {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 596
         manager: manager
+    }
+
+    // The pop-ups' frame and light, decoded behind the loading cover with the scene's other pictures, so that
+    // the pay table opens within a frame; only the pay table draws them.
+    Item {
+        visible: false
+
+        NineSlice {
+            name: "kit/pop-up"
+        }
+
+        Picture {
+            name: "kit/pop-up-light"
+        }
     }
 
     // The pay table and the windows of the machine's own features are made when first opened.

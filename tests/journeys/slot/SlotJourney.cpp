@@ -180,13 +180,16 @@ TEST_F(Slot, TheHiddenPartsAreMadeWhenFirstShownAndKept) {
     // A reel draws only the tiles that can come into sight, a third of its cylinder.
     EXPECT_EQ(tilesOf(0).size(), 10);
     for (const QString& name :
-         {"payTablePanel", "winPopup", "losePopup", "bigWin", "jackPotWin", "spinButton", "hold0"})
+         {"payTablePanel", "bigWin", "jackPotWin", "spinButton", "hold0", "payTableLines"})
         EXPECT_FALSE(made(name)) << qPrintable(name);
     // The winning lines are drawn from their first win.
     EXPECT_FALSE(lineDrawn(0));
 
     tap("payTableButton");
     QQuickItem* panel = waitForItem("payTablePanel");
+    EXPECT_FALSE(made("payTableLines"));
+    tap("payTableNext");
+    waitForItem("payTableLines");
     tap("payTableClose");
     waitUntilGone("payTablePanel");
     EXPECT_TRUE(made("payTablePanel"));
@@ -195,14 +198,14 @@ TEST_F(Slot, TheHiddenPartsAreMadeWhenFirstShownAndKept) {
     tap("payTableClose");
     waitUntilGone("payTablePanel");
 
+    // A lost round draws none of the winning lines.
     waitForOpenRound();
     scriptWindow(losing);
     tap("betButton");
     waitForTimer("0");
     waitForRest();
     waitFor("the loss", [&] { return manager().LosePopup.value(); });
-    EXPECT_TRUE(made("losePopup"));
-    EXPECT_FALSE(made("winPopup") || lineDrawn(0));
+    EXPECT_FALSE(lineDrawn(0));
 }
 
 TEST_F(Slot, ThePayTableShowsWhatTheServerPays) {
