@@ -197,7 +197,7 @@ int bench() {
                                             {"openRouletteSettings", "roulette's settings"},
                                             {"openPayTable", "slot's pay table"}};
     report.add("the app's own work, a pop-up's first opening (" + popUps.at(slowest->first) + ")",
-               ms(pictures.at("ownP99")), ms(16.7), ms(slowest->second), slowest->second <= 16.7);
+               ms(pictures.at("ownP99")), "16.7 ms", ms(slowest->second), slowest->second <= 16.7);
 
     const double few = frames.at("history100"), many = frames.at("history10000");
     report.add("opening and scrolling 10,000 history rows (floor: 100 rows)", ms(few), ms(2 * few), ms(many),
