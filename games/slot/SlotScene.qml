@@ -358,8 +358,9 @@ Scene {
         manager: manager
     }
 
-    // The pop-ups' frame and light, decoded behind the loading cover with the scene's other pictures, so that
-    // the pay table opens within a frame; only the pay table draws them.
+    // The kit's pictures that the pay table shows and the machine does not: the pop-up's frame and light and
+    // the tabs' pills. They decode behind the loading cover with the scene's other pictures, so that the pay
+    // table opens within a frame.
     Item {
         visible: false
 
@@ -369,6 +370,14 @@ Scene {
 
         Picture {
             name: "kit/pop-up-light"
+        }
+
+        NineSlice {
+            name: "kit/pill-gold"
+        }
+
+        NineSlice {
+            name: "kit/pill-indigo"
         }
     }
 
