@@ -160,10 +160,9 @@ void CoinSprites::setCoins(CoinLayer* coins) {
     if (coins) {
         RowsBase* rows = &coins->rows;
         const auto all = [this] { readRows(0, -1); };
-        watching_ += connect(rows, &QAbstractItemModel::dataChanged, this,
-                             [this](const QModelIndex& first, const QModelIndex& last) {
-                                 readRows(first.row(), last.row());
-                             });
+        watching_ += connect(
+            rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& first, const QModelIndex& last) { readRows(first.row(), last.row()); });
         watching_ += connect(rows, &QAbstractItemModel::rowsInserted, this, all);
         watching_ += connect(rows, &QAbstractItemModel::rowsRemoved, this, all);
         watching_ += connect(rows, &QAbstractItemModel::modelReset, this, all);
@@ -207,17 +206,17 @@ void CoinSprites::begin(Slot& slot, const CoinRow& row, Seconds now) {
 
 QPointF CoinSprites::placeOf(int kind, int index, double x, double y) const {
     QPointF point;
-    if (!places_ || !QMetaObject::invokeMethod(places_, "placeOf", Q_RETURN_ARG(QPointF, point), Q_ARG(int, kind),
-                                               Q_ARG(int, index), Q_ARG(double, x), Q_ARG(double, y)))
+    if (!places_ ||
+        !QMetaObject::invokeMethod(places_, "placeOf", Q_RETURN_ARG(QPointF, point), Q_ARG(int, kind),
+                                   Q_ARG(int, index), Q_ARG(double, x), Q_ARG(double, y)))
         Log::warning("The coins have no places to fly to");
     return point;
 }
 
 void CoinSprites::step() {
     now_ = Clock::game().now();
-    const bool moving = std::ranges::any_of(slots_, [&](const Slot& slot) {
-        return slot.live && slot.flight.movingAt(now_);
-    });
+    const bool moving = std::ranges::any_of(
+        slots_, [&](const Slot& slot) { return slot.live && slot.flight.movingAt(now_); });
     if (moving != stepping_)
         frames_ = moving ? Clock::game().everyFrame([this](Seconds) { step(); }) : Subscription();
     stepping_ = moving;

@@ -1,4 +1,5 @@
 #include "games/cardrooms/room/CoinSprites.h"
+
 #include "uikit/tests/QmlFixture.h"
 
 namespace {
