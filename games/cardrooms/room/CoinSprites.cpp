@@ -36,6 +36,46 @@ QRect visiblePart(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+/// A polygon that holds every pixel of the picture that shows, and the reach of its smoothing, so that the
+/// round coin costs the renderer fewer pixels than its square.
+QList<QPointF> outlineOf(const QImage& image) {
+    constexpr int sides = 16;
+    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
+    QList<double> reach(sides, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            const QPointF at = QPointF(x + 0.5, y + 0.5) - centre;
+            for (int side = 0; side < sides; ++side) {
+                const double angle = 2 * M_PI * side / sides;
+                reach[side] = std::max(reach[side], at.x() * std::cos(angle) + at.y() * std::sin(angle));
+            }
+        }
+    }
+    // Each corner is where the edges of two neighbouring directions meet, half a pixel and a little more out.
+    QList<QPointF> corners;
+    for (int side = 0; side < sides; ++side) {
+        const double a = 2 * M_PI * side / sides, b = 2 * M_PI * (side + 1) / sides;
+        const double near = reach[side] + 1.25, far = reach[(side + 1) % sides] + 1.25;
+        const double turn = std::sin(b - a);
+        const QPointF corner((near * std::sin(b) - far * std::sin(a)) / turn,
+                             (std::cos(a) * far - std::cos(b) * near) / turn);
+        corners += {std::clamp(centre.x() + corner.x(), 0.0, double(image.width())),
+                    std::clamp(centre.y() + corner.y(), 0.0, double(image.height()))};
+    }
+    return corners;
+}
+
+/// Where a coin shows, the part of the texture that it shows in the texture's pixels, and the polygon of
+/// that part that the hardware renderers fill.
+struct Quad {
+    QRectF shown;
+    QRectF source;
+    const QList<QPointF>* outline = nullptr;
+};
+
 /// The node of all the coins, which owns the texture of their pictures. The hardware renderers draw the
 /// coins as the triangles of one geometry; Qt's software renderer draws only its own kinds of node, so
 /// there each coin is an image node.
@@ -69,8 +109,7 @@ public:
         triangles_.markDirty(DirtyMaterial);
     }
 
-    /// Each pair is where a coin shows and the part of the texture that it shows, in the texture's pixels.
-    void show(QQuickWindow* window, const QList<std::pair<QRectF, QRectF>>& quads) {
+    void show(QQuickWindow* window, const QList<Quad>& quads) {
         if (software_)
             showImages(window, quads);
         else
@@ -78,34 +117,36 @@ public:
     }
 
 private:
-    void showTriangles(const QList<std::pair<QRectF, QRectF>>& quads) {
+    void showTriangles(const QList<Quad>& quads) {
         const QSizeF size = texture_->textureSize();
+        int count = 0;
+        for (const Quad& quad : quads)
+            count += static_cast<int>(quad.outline->size()) * 3;
         QSGGeometry* geometry = triangles_.geometry();
-        geometry->allocate(static_cast<int>(quads.size()) * 6);
+        geometry->allocate(count);
         QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
-        for (const auto& [shown, source] : quads) {
-            const QRectF texture(source.x() / size.width(), source.y() / size.height(),
-                                 source.width() / size.width(), source.height() / size.height());
-            const auto corner = [&](bool right, bool bottom) {
-                (vertex++)->set(float(right ? shown.right() : shown.left()),
-                                float(bottom ? shown.bottom() : shown.top()),
-                                float(right ? texture.right() : texture.left()),
-                                float(bottom ? texture.bottom() : texture.top()));
+        for (const auto& [shown, source, outline] : quads) {
+            const QPointF scale(shown.width() / source.width(), shown.height() / source.height());
+            const auto corner = [&](QPointF at) {
+                (vertex++)->set(float(shown.x() + at.x() * scale.x()), float(shown.y() + at.y() * scale.y()),
+                                float((source.x() + at.x()) / size.width()),
+                                float((source.y() + at.y()) / size.height()));
             };
-            corner(false, false);
-            corner(true, false);
-            corner(false, true);
-            corner(true, false);
-            corner(true, true);
-            corner(false, true);
+            // A fan of triangles from the middle of the cut.
+            const QPointF middle(source.width() / 2, source.height() / 2);
+            for (qsizetype side = 0; side < outline->size(); ++side) {
+                corner(middle);
+                corner(outline->at(side));
+                corner(outline->at((side + 1) % outline->size()));
+            }
         }
         triangles_.markDirty(DirtyGeometry);
     }
 
-    void showImages(QQuickWindow* window, const QList<std::pair<QRectF, QRectF>>& quads) {
+    void showImages(QQuickWindow* window, const QList<Quad>& quads) {
         int count = 0;
         QSGNode* child = firstChild();
-        for (const auto& [shown, source] : quads) {
+        for (const auto& [shown, source, outline] : quads) {
             if (!child) {
                 QSGImageNode* image = window->createImageNode();
                 image->setTexture(texture_);
@@ -150,7 +191,10 @@ CoinSprites::CoinSprites(QQuickItem* parent) : QQuickItem(parent) {
 
 CoinSprites::~CoinSprites() = default;
 
-void CoinSprites::setCoins(CoinLayer* coins) {
+void CoinSprites::setCoins(QObject* layer) {
+    auto* coins = qobject_cast<CoinLayer*>(layer);
+    if (layer && !coins)
+        Log::warning(QString("The coins cannot be drawn from a ") + layer->metaObject()->className());
     if (coins == coins_)
         return;
     for (const auto& connection : std::exchange(watching_, {}))
@@ -262,16 +306,17 @@ const CoinSprites::Cut* CoinSprites::cutOf(int value) {
         return nullptr;
     }
     cut.pixels = whole.copy(visible);
+    cut.outline = outlineOf(cut.pixels);
     const QSizeF size = whole.size();
     cut.within = {visible.x() / size.width(), visible.y() / size.height(), visible.width() / size.width(),
                   visible.height() / size.height()};
-    // The cuts lie side by side, a clear pixel apart, so that the smoothing of one never reaches another.
+    // The cuts lie side by side, two clear pixels apart, so that the smoothing of one never reaches another.
     int right = -1;
     for (const Cut& other : std::as_const(cuts_)) {
         if (&other != &cut && !other.pixels.isNull())
             right = std::max(right, other.inAtlas.right());
     }
-    cut.inAtlas = QRect(QPoint(right + 2, 1), cut.pixels.size());
+    cut.inAtlas = QRect(QPoint(right + 3, 2), cut.pixels.size());
     atlasChanged_ = true;
     return &cut;
 }
@@ -285,7 +330,7 @@ QSGNode* CoinSprites::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     if (atlasChanged_) {
         QSize size(1, 1);
         for (const Cut& cut : std::as_const(cuts_))
-            size = size.expandedTo({cut.inAtlas.right() + 2, cut.inAtlas.bottom() + 2});
+            size = size.expandedTo({cut.inAtlas.right() + 3, cut.inAtlas.bottom() + 3});
         QImage atlas(size, QImage::Format_ARGB32_Premultiplied);
         atlas.fill(Qt::transparent);
         QPainter painter(&atlas);
@@ -297,7 +342,7 @@ QSGNode* CoinSprites::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         atlasChanged_ = false;
     }
 
-    QList<std::pair<QRectF, QRectF>> quads;
+    QList<Quad> quads;
     for (const Sprite& sprite : sprites()) {
         const auto cut = cuts_.constFind(sprite.value);
         if (cut == cuts_.cend() || cut->pixels.isNull())
@@ -306,7 +351,7 @@ QSGNode* CoinSprites::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const QPointF corner = sprite.centre - QPointF(side, side) / 2;
         const QRectF shown(corner.x() + cut->within.x() * side, corner.y() + cut->within.y() * side,
                            cut->within.width() * side, cut->within.height() * side);
-        quads += {shown, cut->inAtlas.toRectF()};
+        quads += {shown, cut->inAtlas.toRectF(), &cut->outline};
     }
     node->show(window(), quads);
     return node;

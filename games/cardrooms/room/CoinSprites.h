@@ -29,7 +29,8 @@ struct CoinFlight {
 class CoinSprites : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CoinLayer* coins READ coins WRITE setCoins NOTIFY coinsChanged)
+    // An object, because QML has no name for the anonymous CoinLayer; anything else is refused.
+    Q_PROPERTY(QObject* coins READ coins WRITE setCoins NOTIFY coinsChanged)
     Q_PROPERTY(QObject* places MEMBER places_ NOTIFY placesChanged)
     /// The width of a coin at the layer's resting scale.
     Q_PROPERTY(qreal restingSize MEMBER restingSize_ NOTIFY restingSizeChanged)
@@ -39,7 +40,7 @@ public:
     ~CoinSprites() override;
 
     CoinLayer* coins() const { return coins_; }
-    void setCoins(CoinLayer* coins);
+    void setCoins(QObject* layer);
 
     /// A coin as it is drawn now: its value, its centre and its width, without the picture's margin.
     struct Sprite {
@@ -68,11 +69,13 @@ private:
         int serial = -1;
         CoinFlight flight;
     };
-    /// A chip's picture cut to its visible pixels: where the cut lies in the whole picture, from 0 to 1.
+    /// A chip's picture cut to its visible pixels: where the cut lies in the whole picture, from 0 to 1,
+    /// where it lies in the atlas, and the polygon around its visible pixels, in the cut's own pixels.
     struct Cut {
         QImage pixels;
         QRectF within;
         QRect inAtlas;
+        QList<QPointF> outline;
     };
 
     void readRows(int first, int last);

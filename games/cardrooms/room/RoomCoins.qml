@@ -9,7 +9,7 @@ Item {
     // The room's CoinLayer, and where its places are: the player's plate, the bet areas (whose coins
     // land inside the given margins), and, where the room has them, the seats, the crowd marker and the
     // collection point.
-    required property var coins
+    required property QtObject coins
     required property Item ownPlace
     required property Repeater areas
     property RoomSeats seats
