@@ -36,117 +36,131 @@ QRect visiblePart(const QImage& image) {
     return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-/// A polygon that holds every pixel of the picture that shows, and the reach of its smoothing, so that the
-/// round coin costs the renderer fewer pixels than its square.
-QList<QPointF> outlineOf(const QImage& image) {
-    constexpr int sides = 16;
-    const QPointF centre(image.width() / 2.0, image.height() / 2.0);
-    QList<double> reach(sides, 0);
+/// The square inside the coin's round face, about `centre`, where every pixel is opaque, less the reach of
+/// the smoothing.
+QRectF faceOf(const QImage& image, QPointF centre) {
+    double nearest = std::max(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            const QPointF at = QPointF(x + 0.5, y + 0.5) - centre;
-            for (int side = 0; side < sides; ++side) {
-                const double angle = 2 * M_PI * side / sides;
-                reach[side] = std::max(reach[side], at.x() * std::cos(angle) + at.y() * std::sin(angle));
-            }
+            if (qAlpha(line[x]) < 255)
+                nearest = std::min(nearest, std::hypot(x + 0.5 - centre.x(), y + 0.5 - centre.y()));
         }
     }
-    // Each corner is where the edges of two neighbouring directions meet, half a pixel and a little more out.
-    QList<QPointF> corners;
-    for (int side = 0; side < sides; ++side) {
-        const double a = 2 * M_PI * side / sides, b = 2 * M_PI * (side + 1) / sides;
-        const double near = reach[side] + 1.25, far = reach[(side + 1) % sides] + 1.25;
-        const double turn = std::sin(b - a);
-        const QPointF corner((near * std::sin(b) - far * std::sin(a)) / turn,
-                             (std::cos(a) * far - std::cos(b) * near) / turn);
-        corners += {std::clamp(centre.x() + corner.x(), 0.0, double(image.width())),
-                    std::clamp(centre.y() + corner.y(), 0.0, double(image.height()))};
-    }
-    return corners;
+    const double half = std::max(0.0, nearest - 2) / std::sqrt(2.0);
+    return {centre - QPointF(half, half), QSizeF(2 * half, 2 * half)};
 }
 
-/// Where a coin shows, the part of the texture that it shows in the texture's pixels, and the polygon of
-/// that part that the hardware renderers fill.
+/// Where a coin shows, the part of the texture that it shows in the texture's pixels, and its opaque square
+/// in the pixels of that part.
 struct Quad {
     QRectF shown;
     QRectF source;
-    const QList<QPointF>* outline = nullptr;
+    QRectF face;
 };
 
-/// The node of all the coins, which owns the texture of their pictures. The hardware renderers draw the
-/// coins as the triangles of one geometry; Qt's software renderer draws only its own kinds of node, so
-/// there each coin is an image node.
+/// The node of all the coins, which owns the texture of their pictures. Qt's software renderer draws only
+/// its own kinds of node, so there each coin is an image node. For the hardware renderers each coin is two
+/// nodes: the opaque square of its face, which the renderer draws front to back without blending and which
+/// hides what lies under it, and the rest around it, blended. So a pile of coins costs little more than
+/// its top layer.
 class CoinNode final : public QSGNode {
 public:
     explicit CoinNode(bool software) : software_(software) {
-        if (software_)
-            return;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        triangles_.setGeometry(geometry);
-        triangles_.setMaterial(&material_);
-        triangles_.setFlag(QSGNode::OwnsGeometry);
-        material_.setFiltering(QSGTexture::Linear);
-        appendChildNode(&triangles_);
-        triangles_.setFlag(QSGNode::OwnedByParent, false);
+        face_.setFiltering(QSGTexture::Linear);
+        ring_.setFiltering(QSGTexture::Linear);
     }
     ~CoinNode() override {
-        if (!software_)
-            removeChildNode(&triangles_);
+        // The coins' nodes use the materials, which go before the base class would delete them.
+        while (QSGNode* child = firstChild())
+            delete child;
         delete texture_;
     }
 
     QSGTexture* texture() const { return texture_; }
     void setTexture(QSGTexture* texture) {
         texture->setFiltering(QSGTexture::Linear);
-        material_.setTexture(texture);
-        for (QSGNode* child = firstChild(); child && software_; child = child->nextSibling())
-            static_cast<QSGImageNode*>(child)->setTexture(texture);
+        face_.setTexture(texture);
+        // The material would blend any texture with an alpha channel; a face has only opaque pixels.
+        face_.setFlag(QSGMaterial::Blending, false);
+        ring_.setTexture(texture);
+        for (QSGNode* child = firstChild(); child; child = child->nextSibling()) {
+            if (software_)
+                static_cast<QSGImageNode*>(child)->setTexture(texture);
+            else
+                child->markDirty(DirtyMaterial);
+        }
         delete std::exchange(texture_, texture);
-        triangles_.markDirty(DirtyMaterial);
     }
 
     void show(QQuickWindow* window, const QList<Quad>& quads) {
         if (software_)
             showImages(window, quads);
         else
-            showTriangles(quads);
+            showParts(quads);
     }
 
 private:
-    void showTriangles(const QList<Quad>& quads) {
+    QSGGeometryNode* partNode(QSGMaterial* material) {
+        auto* node = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(material);
+        appendChildNode(node);
+        return node;
+    }
+
+    void showParts(const QList<Quad>& quads) {
         const QSizeF size = texture_->textureSize();
-        int count = 0;
-        for (const Quad& quad : quads)
-            count += static_cast<int>(quad.outline->size()) * 3;
-        QSGGeometry* geometry = triangles_.geometry();
-        geometry->allocate(count);
-        QSGGeometry::TexturedPoint2D* vertex = geometry->vertexDataAsTexturedPoint2D();
-        for (const auto& [shown, source, outline] : quads) {
+        QSGNode* child = firstChild();
+        for (const auto& [shown, source, face] : quads) {
             const QPointF scale(shown.width() / source.width(), shown.height() / source.height());
-            const auto corner = [&](QPointF at) {
-                (vertex++)->set(float(shown.x() + at.x() * scale.x()), float(shown.y() + at.y() * scale.y()),
-                                float((source.x() + at.x()) / size.width()),
-                                float((source.y() + at.y()) / size.height()));
+            // Two triangles for a rectangle of the part, in its own pixels.
+            const auto fill = [&](QSGGeometry::TexturedPoint2D*& vertex, QRectF part) {
+                const auto corner = [&](double x, double y) {
+                    (vertex++)->set(float(shown.x() + x * scale.x()), float(shown.y() + y * scale.y()),
+                                    float((source.x() + x) / size.width()),
+                                    float((source.y() + y) / size.height()));
+                };
+                corner(part.left(), part.top());
+                corner(part.right(), part.top());
+                corner(part.left(), part.bottom());
+                corner(part.right(), part.top());
+                corner(part.right(), part.bottom());
+                corner(part.left(), part.bottom());
             };
-            // A fan of triangles from the middle of the cut.
-            const QPointF middle(source.width() / 2, source.height() / 2);
-            for (qsizetype side = 0; side < outline->size(); ++side) {
-                corner(middle);
-                corner(outline->at(side));
-                corner(outline->at((side + 1) % outline->size()));
-            }
+            auto* opaque = static_cast<QSGGeometryNode*>(child ? child : partNode(&face_));
+            auto* ring = static_cast<QSGGeometryNode*>(opaque->nextSibling() ? opaque->nextSibling()
+                                                                             : partNode(&ring_));
+            child = ring->nextSibling();
+
+            opaque->geometry()->allocate(6);
+            QSGGeometry::TexturedPoint2D* vertex = opaque->geometry()->vertexDataAsTexturedPoint2D();
+            fill(vertex, face);
+            // The rest of the part, as four bands around the square: above, below, left and right.
+            const double width = source.width(), height = source.height();
+            ring->geometry()->allocate(24);
+            vertex = ring->geometry()->vertexDataAsTexturedPoint2D();
+            fill(vertex, QRectF(QPointF(0, 0), QPointF(width, face.top())));
+            fill(vertex, QRectF(QPointF(0, face.bottom()), QPointF(width, height)));
+            fill(vertex, QRectF(QPointF(0, face.top()), QPointF(face.left(), face.bottom())));
+            fill(vertex, QRectF(QPointF(face.right(), face.top()), QPointF(width, face.bottom())));
+            opaque->markDirty(DirtyGeometry);
+            ring->markDirty(DirtyGeometry);
         }
-        triangles_.markDirty(DirtyGeometry);
+        while (child) {
+            QSGNode* gone = child;
+            child = child->nextSibling();
+            delete gone;
+        }
     }
 
     void showImages(QQuickWindow* window, const QList<Quad>& quads) {
         int count = 0;
         QSGNode* child = firstChild();
-        for (const auto& [shown, source, outline] : quads) {
+        for (const auto& [shown, source, face] : quads) {
             if (!child) {
                 QSGImageNode* image = window->createImageNode();
                 image->setTexture(texture_);
@@ -165,8 +179,8 @@ private:
     }
 
     const bool software_;
-    QSGGeometryNode triangles_;
-    QSGTextureMaterial material_;
+    QSGOpaqueTextureMaterial face_;
+    QSGTextureMaterial ring_;
     QSGTexture* texture_ = nullptr;
 };
 
@@ -306,7 +320,9 @@ const CoinSprites::Cut* CoinSprites::cutOf(int value) {
         return nullptr;
     }
     cut.pixels = whole.copy(visible);
-    cut.outline = outlineOf(cut.pixels);
+    // The coin's face is round about the middle of the whole picture.
+    const QPointF centre = QRectF(whole.rect()).center() - visible.topLeft();
+    cut.face = faceOf(cut.pixels, centre);
     const QSizeF size = whole.size();
     cut.within = {visible.x() / size.width(), visible.y() / size.height(), visible.width() / size.width(),
                   visible.height() / size.height()};
@@ -351,7 +367,7 @@ QSGNode* CoinSprites::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const QPointF corner = sprite.centre - QPointF(side, side) / 2;
         const QRectF shown(corner.x() + cut->within.x() * side, corner.y() + cut->within.y() * side,
                            cut->within.width() * side, cut->within.height() * side);
-        quads += {shown, cut->inAtlas.toRectF(), &cut->outline};
+        quads += {shown, cut->inAtlas.toRectF(), cut->face};
     }
     node->show(window(), quads);
     return node;

@@ -70,12 +70,13 @@ private:
         CoinFlight flight;
     };
     /// A chip's picture cut to its visible pixels: where the cut lies in the whole picture, from 0 to 1,
-    /// where it lies in the atlas, and the polygon around its visible pixels, in the cut's own pixels.
+    /// where it lies in the atlas, and the square of its face where every pixel is opaque, in the cut's own
+    /// pixels.
     struct Cut {
         QImage pixels;
         QRectF within;
         QRect inAtlas;
-        QList<QPointF> outline;
+        QRectF face;
     };
 
     void readRows(int first, int last);
