@@ -81,7 +81,8 @@ public:
     void setTexture(QSGTexture* texture) {
         texture->setFiltering(QSGTexture::Linear);
         face_.setTexture(texture);
-        // The material would blend any texture with an alpha channel; a face has only opaque pixels.
+        // The material would blend any texture with an alpha channel; a face has only opaque pixels. It keeps
+        // the material that follows the opacity, for the renderer blends it after all while the table fades.
         face_.setFlag(QSGMaterial::Blending, false);
         ring_.setTexture(texture);
         for (QSGNode* child = firstChild(); child; child = child->nextSibling()) {
@@ -179,7 +180,7 @@ private:
     }
 
     const bool software_;
-    QSGOpaqueTextureMaterial face_;
+    QSGTextureMaterial face_;
     QSGTextureMaterial ring_;
     QSGTexture* texture_ = nullptr;
 };
