@@ -22,10 +22,10 @@ struct CoinFlight {
     bool movingAt(Seconds now) const { return now < begun + flight + settle; }
 };
 
-/// Draws every live coin of a CoinLayer as a textured quad of one node, so hundreds fly at the cost of one
-/// item. The flights step on the game clock and only while a coin moves. The coins' places come from
-/// `places`, an object with `placeOf(kind, index, x, y)` that gives a point of this item, and are read when
-/// a flight begins.
+/// Draws every live coin of a CoinLayer from one picture of all the chips, in one item's nodes, so hundreds
+/// fly at the cost of one item. The flights step on the game clock and only while a coin moves. The coins'
+/// places come from `places`, an object with `placeOf(kind, index, x, y)` that gives a point of this item,
+/// and are read when a flight begins.
 class CoinSprites : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
