@@ -202,6 +202,7 @@ double CoinFlight::scaleAt(Seconds now) const {
 
 CoinSprites::CoinSprites(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    connect(this, &CoinSprites::restingSizeChanged, this, [this] { update(); });
 }
 
 CoinSprites::~CoinSprites() = default;
