@@ -51,6 +51,16 @@ export function picture(width, height, shapes, { margin = 0, soft = false } = {}
 /** A drawing for the NineSlice control, which expects 32 units of margin. */
 export const nineSlice = (width, height, shapes) => picture(width, height, shapes, { margin: 32 });
 
+/**
+ * The part of a drawing's picture from `x`, `y` (in the drawing's units) of `width` by `height`, copied
+ * pixel for pixel, so that parts laid side by side show the whole picture.
+ */
+export const cutOf = (drawing, x, y, width, height) => ({
+  of: drawing,
+  cut: [x, y, width, height],
+  soft: drawing.soft,
+});
+
 /** A drawing with its origin at its centre. */
 export function centred(width, height, shapes, { soft = false } = {}) {
   return { box: [-width / 2, -height / 2, width, height], body: join(shapes), soft };

@@ -7,6 +7,7 @@ import {
   chipStyles,
   circle,
   colours,
+  cutOf,
   die,
   gradients,
   halo,
@@ -41,6 +42,13 @@ const goldEdge = { stroke: colours.gold, strokeWidth: 3 };
 
 const area = (fill) =>
   nineSlice(160, 252, plate(0, 0, 160, 252, { fill, stroke: gradients.trim, filter: shadows.small }));
+
+// At half the resolution: the felt's noise at full size made each a 4 MB picture, slow to decode and 17 MB
+// in memory, while a room stretches it anyway.
+const roomTable = picture(1456, 512, table(roundedOutline(1456, 512, 156), { cloth: true }), {
+  margin: 80,
+  soft: true,
+});
 
 // Cards (120 by 166), chips (76) and dice (80) are centred in a margin that holds their shadows.
 const sets = [
@@ -79,12 +87,14 @@ export default {
       }),
       circle(0, 0, 44, { stroke: colours.track, strokeWidth: 9 }),
     ]),
-    // At half the resolution: the felt's noise at full size made each a 4 MB picture, slow to decode and
-    // 17 MB in memory, while a room stretches it anyway.
-    'room-table': picture(1456, 512, table(roundedOutline(1456, 512, 156), { cloth: true }), {
-      margin: 80,
-      soft: true,
-    }),
+    // The long table in five parts that RoomTable lays edge to edge: the felt in the middle, where nothing
+    // is transparent, comes out opaque, so that it is drawn without blending and hides what lies under it;
+    // the four edges around it keep the rounded ends and the shadow.
+    'room-table-felt': cutOf(roomTable, 60, 50, 1336, 412),
+    'room-table-top': cutOf(roomTable, -80, -80, 1616, 130),
+    'room-table-bottom': cutOf(roomTable, -80, 462, 1616, 130),
+    'room-table-left': cutOf(roomTable, -80, 50, 140, 412),
+    'room-table-right': cutOf(roomTable, 1396, 50, 140, 412),
     'oval-table': picture(1512, 632, table(ovalOutline(1512, 632), { cloth: true }), {
       margin: 80,
       soft: true,

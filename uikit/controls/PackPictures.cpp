@@ -16,8 +16,11 @@ QImage decode(const QString& file) {
     QImage image = reader.read();
     if (image.isNull())
         Log::warning("The picture " + file + " could not be read: " + reader.errorString());
-    // The renderer uploads premultiplied pixels; converting here keeps that work off its thread.
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The renderer uploads premultiplied pixels; converting here keeps that work off its thread. A picture
+    // without an alpha channel stays opaque, so that it is drawn without blending and hides what lies under
+    // it from the renderer.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 /// A picture that keeps its decoded pixels only until its texture is made.

@@ -31,4 +31,15 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
+TEST_F(PackPictureFiles, AnOpaquePictureStaysOpaqueSoThatItIsDrawnWithoutBlending) {
+    PackPictures pictures;
+    for (const auto& [name, transparent] : {std::pair{"kit/night", false}, {"kit/emblem", true}}) {
+        const std::unique_ptr<QQuickTextureFactory> factory(pictures.requestTexture(name, nullptr, {}));
+        ASSERT_TRUE(factory) << name;
+        const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
+        EXPECT_EQ(texture->hasAlphaChannel(), transparent) << name;
+        EXPECT_EQ(factory->image().hasAlphaChannel(), transparent) << name;
+    }
+}
+
 } // namespace
