@@ -2,6 +2,7 @@
 
 #include "app/SceneList.h"
 #include "engine/Log.h"
+#include "engine/platform/Memory.h"
 #include "uikit/controls/PackPictures.h"
 #include "uikit/navigation/SceneKeys.h"
 
@@ -29,6 +30,8 @@ App::App(const Settings& settings, const Folders& folders)
       packs_({folders.assets, folders.data + "/content", settings.ContentUrl, settings.LoadUsingLocal}),
       scenes_(sceneList(), qmlRoot + "/Parlour/"),
       core_(settings) {
+    // Pictures are decoded and let go with every scene: their memory should not stay with the process.
+    Memory::returnLargeBlocksWhenFreed();
     registerFonts(assets_.path("fonts"));
     qml_.addImportPath(qmlRoot);
     qml_.addImageProvider(PackPictures::name, new PackPictures);

@@ -1,4 +1,5 @@
 #include "engine/QrCode.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/QtSound.h"
 #include "engine/platform/SystemDevice.h"
 #include "tests/support/ManualClock.h"
@@ -10,6 +11,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OWN_ALLOCATOR
+#endif
+#endif
 
 namespace {
 
@@ -87,6 +95,30 @@ TEST(QrCodes, AreReadByAScanner) {
     scanner.waitForFinished();
     EXPECT_EQ(QString(scanner.readAllStandardOutput().trimmed()), text);
     EXPECT_FALSE(QrCode::encode(QString(5000, 'x')));
+}
+
+/// The bytes of the blocks that the allocator maps on their own.
+qint64 mappedBlocks() {
+    return qint64(mallinfo2().hblkhd);
+}
+
+TEST(Memory, AFreedLargeBlockStillLetsTheNextOneGoBackToTheSystem) {
+#ifdef OWN_ALLOCATOR
+    GTEST_SKIP() << "the sanitizers bring an allocator of their own";
+#endif
+    Memory::returnLargeBlocksWhenFreed();
+    // Freeing a large block used to raise the size from which blocks are mapped on their own to its size,
+    // so that the smaller pictures after it stayed in the heap when they were freed. (A block not much
+    // larger than `largeBlock` may still come from the heap's free end, which holds little.)
+    static char* volatile held = nullptr;
+    for (const qsizetype size : {qsizetype(8) << 20, qsizetype(1) << 20, qsizetype(2 * Memory::largeBlock)}) {
+        const qint64 before = mappedBlocks();
+        held = static_cast<char*>(std::malloc(size));
+        held[size - 1] = 1;
+        EXPECT_GE(mappedBlocks() - before, size) << size;
+        std::free(held);
+        EXPECT_EQ(mappedBlocks(), before) << size;
+    }
 }
 
 } // namespace
