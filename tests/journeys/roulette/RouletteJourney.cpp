@@ -76,6 +76,10 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
     for (const auto& [winning, shown] : rounds)
         sandbox.nextOutcome("roulette", winning);
     enter();
+    // The win and the history are made when first shown, and kept for the rounds after.
+    EXPECT_EQ(find("rouletteScene")->findChild<QQuickItem*>("winPopUp"), nullptr);
+    EXPECT_EQ(find("rouletteScene")->findChild<QQuickItem*>("historyPanel"), nullptr);
+    QQuickItem* win = nullptr;
     for (const auto& [winning, shown] : rounds) {
         tap("chip1");
         tapSpace("high" + shown);
@@ -89,7 +93,12 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
         picture("landed on " + shown);
         EXPECT_EQ(waitForToast("congratulation!! You Won "),
                   "congratulation!! You Won " + QString(shown == "3" ? "38" : "36"));
-        waitForItem("winPopUp");
+        QQuickItem* shownWin = waitForItem("winPopUp");
+        // Made already shown, it still grows in.
+        EXPECT_LT(shownWin->scale(), 1);
+        if (win)
+            EXPECT_EQ(shownWin, win);
+        win = shownWin;
         if (shown == "00") {
             advance(600ms);
             picture("won on 00");
