@@ -1,6 +1,7 @@
 // The Jhandi Munda room: six dice whose faces are its symbols, the tray they tumble in, and a medallion
 // and a bead for each symbol. Symbols run in the order of the bet codes "1" to "6".
 import {
+  areaBadge,
   centred,
   circle,
   colours,
@@ -46,7 +47,7 @@ export default {
     ...Object.fromEntries(
       symbols.map((draw, index) => [
         `symbol-${index + 1}`,
-        centred(150, 150, [
+        areaBadge([
           medallion(0, 0, 64, fills[index], []),
           circle(0, 0, 42, { fill: gradients.paper, stroke: gradients.trim, strokeWidth: 3 }),
           draw(50),
