@@ -149,6 +149,10 @@ TEST_F(ColourPeriod, AContractOfNothingIsNotPosted) {
 
 TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     enter();
+    // The pop-ups are made when first shown, and kept after.
+    QObject* scene = find("colourPeriodScene");
+    for (const char* name : {"betPopUp", "winPopUp", "lossPopUp", "detailsPopUp"})
+        EXPECT_EQ(scene->findChild<QQuickItem*>(name), nullptr) << name;
     sandbox.nextOutcome("color_prediction", "5");
     contract("5", 10);
     waitFor("the marker", [&] { return own("5") == "10"; });
@@ -161,6 +165,7 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     advance(0.5s);
     picture("won");
     waitUntilGone("winPopUpPanel", 4s);
+    QQuickItem* win = scene->findChild<QQuickItem*>("winPopUp");
     EXPECT_EQ(own("5"), "");
 
     waitForOpenRound();
@@ -173,6 +178,7 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     advance(0.5s);
     picture("lost");
     waitUntilGone("lossPopUpPanel", 4s);
+    EXPECT_EQ(scene->findChild<QQuickItem*>("winPopUp"), win);
 
     waitFor("the strip", [&] { return shows("five1"); });
     EXPECT_EQ(find("five0")->property("name").toString(), "ColourPeriod/ball0");
