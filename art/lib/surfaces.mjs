@@ -42,11 +42,10 @@ export function button(x, y, width, height, { kind = 'gold', radius = 22, presse
 
 /** A gold-rimmed disc with a sunburst behind `content`. */
 /**
- * A wheel room's bet area medallion, drawn as a 150-unit square but cut at the size the area shows it: 62 units,
- * 67 while lit.
+ * A bet area's medallion, drawn as a 150-unit square but cut at the size that the area shows it: by default
+ * 62 units, 67 while lit, as the wheel rooms do.
  */
-export function areaBadge(shapes) {
-  const size = 68;
+export function areaBadge(shapes, size = 68) {
   return centred(size, size, group(shapes, { scale: size / 150 }));
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+
+/// The shown pictures of the packs whose names start with `prefix` that are cut more than a quarter larger
+/// than the screen draws them, in canvas units, each with its cut and drawn width.
+inline QStringList oversizedPictures(QQuickWindow& window, const QString& prefix) {
+    QStringList found;
+    const QQuickItem* canvas = window.findChild<QQuickItem*>("stageCanvas");
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        const QString source = item->property("source").toString();
+        if (item->inherits("QQuickImage") && source.startsWith("image://pack/" + prefix)) {
+            const QSizeF cut = item->property("sourceSize").toSizeF();
+            const QSizeF painted(item->property("paintedWidth").toReal(),
+                                 item->property("paintedHeight").toReal());
+            const QSizeF drawn = item->mapRectToItem(canvas, QRectF(QPointF(), painted)).size();
+            if (cut.width() > 1.25 * drawn.width() + 2 || cut.height() > 1.25 * drawn.height() + 2)
+                found +=
+                    QString("%1 cut %2 drawn %3").arg(source.mid(13)).arg(cut.width()).arg(drawn.width());
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(window.contentItem());
+    return found;
+}
