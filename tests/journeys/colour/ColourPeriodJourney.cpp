@@ -1,6 +1,7 @@
 #include "core/Configuration.h"
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -163,6 +164,8 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     EXPECT_EQ(textOf("winAmount"), "₹90");
     EXPECT_TRUE(textOf("winPeriod").startsWith("Period: 30 Sec "));
     advance(0.5s);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "ColourPeriod/"), testing::IsEmpty());
     picture("won");
     waitUntilGone("winPopUpPanel", 4s);
     QQuickItem* win = scene->findChild<QQuickItem*>("winPopUp");

@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ TEST_F(ColourWheel, TheWheelStopsOnTheDrawnNumberAndPaysAWinThenALoss) {
     EXPECT_EQ(find("past0")->property("name").toString(), "ColourWheel/ball0");
     EXPECT_EQ(find("past1")->property("name").toString(), "ColourWheel/ball7");
     advance(0.5s);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "ColourWheel/"), testing::IsEmpty());
     picture("history");
     tap("historyPanelClose");
     waitUntilGone("historyPanelClose");

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     waitForTakeOff();
     EXPECT_FALSE(shows("status1"));
     waitForMultiplier(1.8);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "Aviator/"), testing::IsEmpty());
     picture("flight");
     const QString shown = cashOut(1);
     const Sandbox::Call redeem = sandbox.calls("api/aviator/redeem").last();
