@@ -31,6 +31,8 @@ PictureFile PictureFile::read(QByteArray bytes) {
         return {};
     PictureFile file;
     file.bytes_ = std::move(bytes);
+    // Held for as long as the picture is shown, so without the room that a reader may have left in it.
+    file.bytes_.squeeze();
     file.size_ = picture.size();
     file.key_ = ++lastKey;
     return file;
