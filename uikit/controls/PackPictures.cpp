@@ -23,8 +23,11 @@ QImage decode(const QString& file) {
 /// A picture that keeps its decoded pixels only until its texture is made.
 class PackTexture final : public QQuickTextureFactory {
 public:
-    PackTexture(QString file, QImage decoded)
-        : file_(std::move(file)), pixels_(decoded.size()), decoded_(std::move(decoded)) {}
+    PackTexture(QString file, QImage decoded, int pixelsPerUnit)
+        : file_(std::move(file)),
+          pixels_(decoded.size()),
+          pixelsPerUnit_(pixelsPerUnit),
+          decoded_(std::move(decoded)) {}
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
         QImage image = take();
@@ -34,7 +37,7 @@ public:
         return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
     // Items lay a picture out in canvas units and map it onto the texture in proportion.
-    QSize textureSize() const override { return pixels_ / pixelsPerUnit; }
+    QSize textureSize() const override { return pixels_ / pixelsPerUnit_; }
     int textureByteCount() const override { return pixels_.width() * pixels_.height() * 4; }
     // The few items that read the pixels themselves get them decoded once, and keep them.
     QImage image() const override {
@@ -52,6 +55,7 @@ private:
 
     QString file_;
     QSize pixels_;
+    int pixelsPerUnit_;
     mutable QMutex mutex_;
     mutable QImage decoded_;
 };
@@ -61,11 +65,14 @@ private:
 QQuickTextureFactory* PackPictures::requestTexture(const QString& id, QSize* size,
                                                    const QSize& requestedSize) {
     (void)requestedSize;
-    const QString file = ":/art/" + id + "@2x.png";
+    // A nine-slice surface cuts its borders in the file's pixels, so it sees the picture's size in them.
+    const bool inPixels = id.endsWith(PackPictures::inPixels);
+    const QString name = inPixels ? id.chopped(PackPictures::inPixels.size()) : id;
+    const QString file = ":/art/" + name + "@2x.png";
     QImage image = decode(file);
     if (image.isNull())
         return nullptr;
-    auto* texture = new PackTexture(file, std::move(image));
+    auto* texture = new PackTexture(file, std::move(image), inPixels ? 1 : pixelsPerUnit);
     if (size)
         *size = texture->textureSize();
     return texture;

@@ -31,4 +31,24 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
+TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderSizedInTheFilesPixels) {
+    show("NineSlice { objectName: \"surface\"; width: 400; height: 300; name: \"kit/pop-up\" }");
+    window.grabWindow();
+    // Its borders are cut in the file's pixels, so its picture is as large as the file, 800 by 1120.
+    const auto* image = find("surface")->childItems().value(0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->property("status").toInt(), 1);
+    EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(800, 1120));
+    EXPECT_TRUE(image->property("source").toString().startsWith("image://pack/"));
+
+    PackPictures pictures;
+    QSize size;
+    const std::unique_ptr<QQuickTextureFactory> factory(
+        pictures.requestTexture("kit/pop-up?pixels", &size, {}));
+    ASSERT_TRUE(factory);
+    EXPECT_EQ(size, QSize(800, 1120));
+    const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
+    EXPECT_EQ(texture->textureSize(), QSize(800, 1120));
+}
+
 } // namespace
