@@ -52,6 +52,8 @@ Tappable {
     background: Item {
         Picture {
             anchors.fill: parent
+            // A whole grid of them is made: each decodes at the screen's size of a tile, not at its file's.
+            atDrawnSize: true
             name: tile.modelData.picture
             opacity: loader.alpha
         }

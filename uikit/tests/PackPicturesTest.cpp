@@ -3,6 +3,7 @@
 #include "uikit/tests/QmlFixture.h"
 
 #include <QSGTexture>
+#include <QSGTextureProvider>
 
 namespace {
 
@@ -49,6 +50,28 @@ TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderSizedInT
     EXPECT_EQ(size, QSize(800, 1120));
     const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
     EXPECT_EQ(texture->textureSize(), QSize(800, 1120));
+}
+
+TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixelsOfIt) {
+    show(R"(
+        Stage {
+            Picture { objectName: "small"; name: "kit/emblem"; atDrawnSize: true; width: 170; height: 136 }
+            Picture { objectName: "whole"; name: "kit/emblem"; width: 170; height: 136 }
+        })");
+    window.grabWindow();
+    const auto textureOf = [&](const QString& name) {
+        const QSGTextureProvider* provider = find(name)->textureProvider();
+        return provider && provider->texture() ? provider->texture()->textureSize() : QSize();
+    };
+    // The stage's zoom on 1280 by 720 is 1280 / 1328; the emblem's file has 680 by 544 pixels.
+    const qreal density = 1280.0 / 1328 * window.effectiveDevicePixelRatio();
+    const QSize drawn = textureOf("small");
+    EXPECT_NEAR(drawn.width(), 170 * density, 2);
+    EXPECT_NEAR(drawn.height(), 136 * density, 2);
+    EXPECT_EQ(textureOf("whole"), QSize(680, 544));
+    // Either way the item sees the picture's natural size, in units.
+    const auto* small = find("small");
+    EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(340, 272));
 }
 
 } // namespace
