@@ -51,8 +51,10 @@ Tappable {
 
     background: Item {
         Picture {
-            anchors.fill: parent
-            // A whole grid of them is made: each decodes at the screen's size of a tile, not at its file's.
+            // The tile's own size, which is known as the picture is made, so that it decodes once at it:
+            // a whole grid of them is made, each at the screen's size of a tile rather than at its file's.
+            width: tile.width
+            height: tile.height
             atDrawnSize: true
             name: tile.modelData.picture
             opacity: loader.alpha
