@@ -32,15 +32,26 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
-TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderSizedInTheFilesPixels) {
-    show("NineSlice { objectName: \"surface\"; width: 400; height: 300; name: \"kit/pop-up\" }");
-    window.grabWindow();
+TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderAndFillsItsItem) {
+    show(R"(
+        Stage {
+            NineSlice { objectName: "panel"; x: 40; y: 40; width: 400; height: 300; name: "kit/pop-up" }
+            NineSlice { objectName: "button"; x: 600; y: 40; width: 236; height: 74; name: "kit/button-gold" }
+        })");
+    const QImage frame = window.grabWindow();
     // Its borders are cut in the file's pixels, so its picture is as large as the file, 800 by 1120.
-    const auto* image = find("surface")->childItems().value(0);
+    const auto* image = find("panel")->childItems().value(0);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->property("status").toInt(), 1);
     EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(800, 1120));
     EXPECT_TRUE(image->property("source").toString().startsWith("image://pack/"));
+    // The gold button fills its item to the edges, its corners cut where they should be.
+    const auto* button = find("button");
+    for (const QPointF point : {QPointF(118, 58), QPointF(8, 37), QPointF(228, 37), QPointF(118, 14)}) {
+        const QColor shown = frame.pixelColor(button->mapToScene(point).toPoint());
+        EXPECT_GT(shown.red(), 200) << point.x() << ", " << point.y();
+        EXPECT_LT(shown.blue(), 185) << point.x() << ", " << point.y();
+    }
 
     PackPictures pictures;
     QSize size;
