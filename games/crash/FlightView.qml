@@ -341,6 +341,8 @@ Item {
         height: 300
         visible: view.crashed
         name: "Aviator/explosion"
+        // It bursts in from a third of this size, never larger.
+        atDrawnSize: true
         Accessible.role: Accessible.Graphic
         Accessible.name: "Explosion"
         onVisibleChanged: {
@@ -382,6 +384,7 @@ Item {
             width: 260
             height: 220
             name: "Aviator/launch-pad"
+            atDrawnSize: true
             Accessible.role: Accessible.Graphic
             Accessible.name: "Rocket on its launch pad"
         }

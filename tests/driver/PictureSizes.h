@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGTexture>
+#include <QSGTextureProvider>
 
 #include <functional>
 
@@ -28,4 +30,28 @@ inline QStringList oversizedPictures(QQuickWindow& window, const QString& prefix
     };
     visit(window.contentItem());
     return found;
+}
+
+/// The first shown picture of the packs named `name`, as in "Roulette/felt", or null.
+inline QQuickItem* shownPicture(QQuickWindow& window, const QString& name) {
+    QQuickItem* found = nullptr;
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible() || found)
+            return;
+        if (item->inherits("QQuickImage") && item->property("source").toString() == "image://pack/" + name)
+            found = item;
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(window.contentItem());
+    return found;
+}
+
+/// The pixels that the shown picture `name` was decoded at, as its texture holds them once drawn; empty
+/// where none is shown.
+inline QSize decodedPixels(QQuickWindow& window, const QString& name) {
+    window.grabWindow();
+    QQuickItem* item = shownPicture(window, name);
+    const QSGTextureProvider* provider = item ? item->textureProvider() : nullptr;
+    return provider && provider->texture() ? provider->texture()->textureSize() : QSize();
 }

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -271,6 +272,32 @@ TEST_F(Roulette, EachTableOpensFromItsLobbyTile) {
     tap("tileRoulette2D");
     waitForScene("Roulette2D.trelo");
     waitForItem("roulette2DScene");
+}
+
+TEST_F(Roulette, TheTablesLargePicturesDecodeAtTheScreensPixelsOfThemAndNeverSofter) {
+    enter();
+    // The files' pixels, against what this screen draws of them where the camera brings them nearest. (The
+    // wooden table is drawn larger than its file even here.)
+    const QList<std::pair<QString, QSize>> files{{"Roulette/felt", {2380, 896}},
+                                                 {"Roulette/bowl", {1120, 1120}}};
+    for (const auto& [name, file] : files) {
+        const QSize decoded = decodedPixels(window(), name);
+        EXPECT_LT(decoded.width(), file.width()) << qPrintable(name);
+        EXPECT_GT(decoded.width(), file.width() / 4) << qPrintable(name);
+    }
+    // The felt's front edge, the nearest to the camera, is drawn no wider than its decoded pixels.
+    QQuickItem* felt = shownPicture(window(), "Roulette/felt");
+    ASSERT_NE(felt, nullptr);
+    const qreal front =
+        QLineF(felt->mapToScene({0, felt->height()}), felt->mapToScene({felt->width(), felt->height()}))
+            .length();
+    EXPECT_GE(decodedPixels(window(), "Roulette/felt").width(), front * window().effectiveDevicePixelRatio());
+
+    // On a screen with twice the pixels for each unit, as a dense phone has, each gets its file's pixels.
+    window().resize(window().size() * 2);
+    advance(100ms);
+    for (const auto& [name, file] : files)
+        waitFor(name + " at its file's pixels", [&] { return decodedPixels(window(), name) == file; });
 }
 
 } // namespace
