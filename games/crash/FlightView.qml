@@ -397,6 +397,7 @@ Item {
             height: 220
             visible: view.manager.countdownPicture >= 0
             name: visible ? "Aviator/countdown" + (view.manager.countdownPicture + 1) : ""
+            atDrawnSize: true
             Accessible.role: Accessible.StaticText
             Accessible.name: view.manager.countdownPicture + 1 + " seconds to take-off"
         }

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGTexture>
 #include <QSGTextureProvider>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -54,4 +55,19 @@ inline QSize decodedPixels(QQuickWindow& window, const QString& name) {
     QQuickItem* item = shownPicture(window, name);
     const QSGTextureProvider* provider = item ? item->textureProvider() : nullptr;
     return provider && provider->texture() ? provider->texture()->textureSize() : QSize();
+}
+
+/// Whether the shown picture `name` was decoded at about the pixels that the window draws of it, whatever
+/// way it is turned: no fewer, and not more than a quarter more. Its texture must be made already.
+inline testing::AssertionResult decodedAsDrawn(QQuickWindow& window, const QString& name) {
+    const QSize decoded = decodedPixels(window, name);
+    const QQuickItem* item = shownPicture(window, name);
+    if (!item || !decoded.isValid())
+        return testing::AssertionFailure() << qPrintable(name) << " is not drawn";
+    const qreal across = QLineF(item->mapToScene({0, 0}), item->mapToScene({1, 0})).length();
+    const qreal drawn = item->width() * across * window.effectiveDevicePixelRatio();
+    if (decoded.width() < drawn - 2 || decoded.width() > 1.25 * drawn + 2)
+        return testing::AssertionFailure()
+               << qPrintable(name) << " decoded " << decoded.width() << " pixels across, drawn " << drawn;
+    return testing::AssertionSuccess();
 }

@@ -81,6 +81,7 @@ TEST_F(ColourWheel, TheWheelStopsOnTheDrawnNumberAndPaysAWinThenALoss) {
     advance(0.5s);
     // The pictures are cut at about the size drawn.
     EXPECT_THAT(oversizedPictures(window(), "ColourWheel/"), testing::IsEmpty());
+    EXPECT_TRUE(decodedAsDrawn(window(), "ColourWheel/wheel"));
     picture("history");
     tap("historyPanelClose");
     waitUntilGone("historyPanelClose");

@@ -46,6 +46,9 @@ TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     sandbox.control("aviatorBet", {{"id", other.id}, {"amount", "500"}, {"cashOutAt", 1.5}});
     waitForCountdown();
     picture("countdown");
+    // The launch pad and the count are decoded at the size drawn, not at their files'.
+    EXPECT_TRUE(decodedAsDrawn(window(), "Aviator/launch-pad"));
+    EXPECT_TRUE(decodedAsDrawn(window(), find("countdown")->property("name").toString()));
 
     tap("bet1");
     waitForText("Bet Placed, Please Wait For The Round to Start!");

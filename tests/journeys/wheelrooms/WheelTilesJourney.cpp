@@ -21,6 +21,8 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
         waitFor("the round", [&] { return textOf("timerText") != ""; });
         // Each picture is cut at about the size that the room draws it.
         EXPECT_THAT(oversizedPictures(window(), QString(key).remove(".trelo") + "/"), testing::IsEmpty());
+        if (key == "AnimalRoulette.trelo")
+            EXPECT_TRUE(decodedAsDrawn(window(), "AnimalRoulette/ring"));
         picture("from its tile");
         tap("back");
         waitForScene("HomePage.trelo");
