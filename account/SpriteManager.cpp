@@ -31,7 +31,7 @@ QStringList firstPictures(QStringList names, const QString& kind) {
 Task<QVariantList> downloadAll(Address folder, QStringList names) {
     QVariantList pictures;
     for (const QString& name : names)
-        pictures += co_await ImageUtil::Instance->GetSpriteFromURLAsync(folder.file(name));
+        pictures += QVariant::fromValue(co_await ImageUtil::Instance->fetch(folder.file(name)));
     co_return pictures;
 }
 
@@ -78,13 +78,13 @@ Task<int> SpriteManager::UpdateData(QString id, QString token) {
 }
 
 Task<> SpriteManager::DownloadProfileImage() {
-    profile_image = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
-        Configuration::ProfileImage.file(Configuration::GetProfilePic()));
+    profile_image = QVariant::fromValue(co_await ImageUtil::Instance->fetch(
+        Configuration::ProfileImage.file(Configuration::GetProfilePic())));
 }
 
 Task<> SpriteManager::GetBannerImage(QString name) {
-    welcome_app_banner = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
-        Configuration::NotificationBannerImage.file(name));
+    welcome_app_banner = QVariant::fromValue(
+        co_await ImageUtil::Instance->fetch(Configuration::NotificationBannerImage.file(name)));
 }
 
 void SpriteManager::PostUserSetting(const QString& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureFile.h"
 #include "core/Records.h"
 #include "engine/Behaviour.h"
 #include "engine/Service.h"
@@ -13,7 +14,8 @@ class SpriteManager : public Behaviour, public Service<SpriteManager> {
     Q_OBJECT
     SHOWN(QVariant, profile_image)
     SHOWN(QVariant, welcome_app_banner)
-    /// QImages, in the order of the settings reply; a picture that failed to download is a null one.
+    // The server's pictures are `PictureFile`s, the gallery's picks QImages: see `Pictures::isEmpty`.
+    /// In the order of the settings reply; a picture that failed to download is a null one.
     SHOWN(QVariantList, app_banner)
     SHOWN(QVariantList, avatar)
     SHOWN(QVariant, passbook_image)

@@ -2,6 +2,7 @@
 
 #include "core/Configuration.h"
 #include "core/MainThreadDispatcher.h"
+#include "core/PictureFile.h"
 #include "engine/Log.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr qint64 largestDownload = 8 << 20;
 constexpr Seconds longestDownload = 2min;
 constexpr qint64 largestPick = 24 << 20;
-constexpr int longestSide = 2048;
 constexpr int portraitSide = 192;
 
 QImage shrunk(const QImage& picture, int side) {
@@ -24,16 +24,8 @@ QImage shrunk(const QImage& picture, int side) {
     return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-/// PNG and JPEG only: Qt's other decoders, SVG among them, are not for bytes from outside.
-QImage decode(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, bytes.startsWith("\x89PNG") ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    return shrunk(reader.read(), longestSide);
-}
-
-Task<QImage> download(QString url) {
+/// The body of a picture's download; a failed one throws.
+Task<QByteArray> downloadBytes(QString url) {
     const HttpResponse response = co_await Http::Instance->fetch(
         {.url = url, .maxBytes = largestDownload, .deadline = longestDownload});
     if (!response.ok() || response.body.isEmpty()) {
@@ -44,7 +36,11 @@ Task<QImage> download(QString url) {
         throw Failure(reason);
     }
     Log::info("Image data received. Processing...");
-    const QImage picture = decode(response.body);
+    co_return response.body;
+}
+
+Task<PictureFile> download(QString url) {
+    const PictureFile picture = PictureFile::read(co_await downloadBytes(url));
     if (picture.isNull())
         throw Failure("Failed to load texture from image data.");
     Log::info("Image loaded successfully.");
@@ -62,6 +58,10 @@ Task<QString> pickPath() {
 } // namespace
 
 Task<QImage> ImageUtil::GetSpriteFromURLAsync(QString url) {
+    co_return (co_await fetch(url)).decode();
+}
+
+Task<PictureFile> ImageUtil::fetch(QString url) {
     if (url == QString(Configuration::ProfileImage)) {
         Log::info("URL NOT Found:");
         co_return {};
@@ -69,7 +69,7 @@ Task<QImage> ImageUtil::GetSpriteFromURLAsync(QString url) {
     const auto picture = co_await attempt(download(url));
     if (!picture)
         Log::error("Error downloading image from " + url + ": " + picture.error);
-    co_return picture.value_or(QImage());
+    co_return picture.value_or(PictureFile());
 }
 
 Task<QImage> ImageUtil::portrait(QString fileName) {
@@ -101,7 +101,7 @@ Task<QImage> ImageUtil::OpenGallery(QString target) {
         co_return {};
     }
     const QByteArray bytes = file.read(largestPick);
-    const QImage picture = file.atEnd() ? decode(bytes) : QImage();
+    const QImage picture = file.atEnd() ? PictureFile::decode(bytes) : QImage();
     if (picture.isNull()) {
         Log::error("Exception during image loading: the file is too large, or no PNG or JPEG picture");
         co_return {};

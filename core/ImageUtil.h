@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PictureFile.h"
 #include "engine/Service.h"
 #include "engine/Task.h"
 
@@ -16,6 +17,8 @@ public:
 
     /// Downloads a picture. Make its address with `Address::file`.
     Task<QImage> GetSpriteFromURLAsync(QString url);
+    /// Downloads a picture to be shown, and keeps it as its file: it is decoded where it is drawn.
+    Task<PictureFile> fetch(QString url);
     /// A seat's picture by its file name: downloaded once, then kept small in memory.
     Task<QImage> portrait(QString fileName);
 

@@ -51,7 +51,11 @@ Tappable {
 
     background: Item {
         Picture {
-            anchors.fill: parent
+            // The tile's own size, which is known as the picture is made, so that it decodes once at it:
+            // a whole grid of them is made, each at the screen's size of a tile rather than at its file's.
+            width: tile.width
+            height: tile.height
+            atDrawnSize: true
             name: tile.modelData.picture
             opacity: loader.alpha
         }

@@ -49,8 +49,8 @@ void NotificationManager::openRow(int index) {
 
 Task<> NotificationManager::download(QString image) {
     viewerLoading = true;
-    viewerImage = co_await ImageUtil::Instance->GetSpriteFromURLAsync(
-        Configuration::NotificationBannerImage.file(image));
+    viewerImage = QVariant::fromValue(
+        co_await ImageUtil::Instance->fetch(Configuration::NotificationBannerImage.file(image)));
     viewerLoading = false;
 }
 

@@ -104,7 +104,7 @@ Task<> Profile::PostUserSetting(QString url) {
     co_await pictures.loadSettings(url);
     co_await pictures.GetBannerImage(LogInOutput.notification_image);
     // An empty welcome would greet nobody; a later refresh may bring the picture.
-    if (!pictures.welcome_app_banner.value().value<QImage>().isNull())
+    if (!Pictures::isEmpty(pictures.welcome_app_banner))
         banner.enable();
     co_await pictures.DownloadProfileImage();
     SetUserProfileDetails();

@@ -84,12 +84,12 @@ void Profile::ShowAvatars() {
 
 void Profile::confirm() {
     const QVariantList avatars = SpriteManager::Instance->avatar;
-    const QImage chosen = avatars.value(selectedavatar).value<QImage>();
-    if (selectedavatar < 0 || chosen.isNull()) {
+    const QVariant chosen = avatars.value(selectedavatar);
+    if (selectedavatar < 0 || Pictures::isEmpty(chosen)) {
         CommonUtil::ShowToast("Please Select Avatar");
         return;
     }
-    SpriteManager::Instance->base64forimgrofile = pngBase64(chosen);
+    SpriteManager::Instance->base64forimgrofile = pngBase64(Pictures::decoded(chosen));
     SpriteManager::Instance->profile_image = chosen;
     profilepic = chosen;
     avatar_penal = false;
@@ -156,7 +156,7 @@ void Profile::OnUpdateBankDetails() {
                  {account_number.value().isEmpty(), "Please fill account number"},
                  {account_holder_name.value().isEmpty(), "Please fill account holder name"},
                  {IFSCCode.value().isEmpty(), "Please fill IFSC Code"},
-                 {pictures.passbook_image.value().value<QImage>().isNull(), "Please upload passbook image"}}))
+                 {Pictures::isEmpty(pictures.passbook_image), "Please upload passbook image"}}))
         return;
     if (account_number.value().size() < 9)
         return CommonUtil::ShowToast("Please Enter valid Account Number");
@@ -210,9 +210,10 @@ Task<> Profile::downloadInto(QString name, QProperty<QVariant>* picture, QString
         co_return;
     // Whoever has the name can fetch the document, so it never reaches the log, also inside an address.
     Log::hide(name);
-    *picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(Configuration::ProfileImage.file(name));
-    if (base64 && !picture->value().value<QImage>().isNull())
-        *base64 = pngBase64(picture->value().value<QImage>());
+    *picture =
+        QVariant::fromValue(co_await ImageUtil::Instance->fetch(Configuration::ProfileImage.file(name)));
+    if (base64 && !Pictures::isEmpty(*picture))
+        *base64 = pngBase64(Pictures::decoded(*picture));
 }
 
 void Profile::SetBankDetails() {

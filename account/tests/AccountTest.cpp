@@ -96,7 +96,10 @@ TEST_F(Account, TwoRefreshesAtOnceLeaveOneListOfBanners) {
     ASSERT_TRUE(first.done() && second.done());
     const QVariantList banners = account.pictures.app_banner;
     ASSERT_EQ(banners.size(), 2);
-    EXPECT_FALSE(banners[0].value<QImage>().isNull());
+    EXPECT_FALSE(Pictures::isEmpty(banners[0]));
+    // The banner is kept as its file, to be decoded where it is drawn, not as decoded pixels.
+    ASSERT_EQ(banners[0].metaType(), QMetaType::fromType<PictureFile>());
+    EXPECT_EQ(banners[0].value<PictureFile>().bytes(), png());
 }
 
 TEST_F(Account, ASettingsReplyListingThousandsOfPicturesDownloadsOnlyAFewScreensWorth) {

@@ -1,7 +1,8 @@
 // Buttons, plates and medallions.
 import { rays } from './light.mjs';
 import { colours, gradients, shadows } from './palette.mjs';
-import { circle, clip, rect } from './shapes.mjs';
+import { circle, clip, group, rect } from './shapes.mjs';
+import { centred } from './svg.mjs';
 
 export const buttonKinds = {
   gold: { lip: '#94570A', gloss: 0.9 },
@@ -40,6 +41,14 @@ export function button(x, y, width, height, { kind = 'gold', radius = 22, presse
 }
 
 /** A gold-rimmed disc with a sunburst behind `content`. */
+/**
+ * A bet area's medallion, drawn as a 150-unit square but cut at the size that the area shows it: by default
+ * 62 units, 67 while lit, as the wheel rooms do.
+ */
+export function areaBadge(shapes, size = 68) {
+  return centred(size, size, group(shapes, { scale: size / 150 }));
+}
+
 export function medallion(x, y, radius, fill, content) {
   const inner = radius * 0.875;
   return [

@@ -1,13 +1,14 @@
 // The Andar Bahar room: the medallions of its two sides. Cards and chips come from `cards`.
-import { centred, gradients, icon, medallion } from '../lib/index.mjs';
+import { areaBadge, gradients, icon, medallion } from '../lib/index.mjs';
 
-const badge = (fill, name) =>
-  centred(150, 150, medallion(0, 0, 64, fill, icon(name, 0, 2, 88, { fill: gradients.gold })));
+const badge = (fill, name, size) =>
+  areaBadge(medallion(0, 0, 64, fill, icon(name, 0, 2, 88, { fill: gradients.gold })), size);
 
-/** Also drawn in the Andar Bahar Plus pack, which is downloaded on its own. */
-export const sides = {
-  andar: badge(gradients.blue, 'temple-gate'),
-  bahar: badge(gradients.crimson, 'elephant-head'),
-};
+/** The two sides cut at a size; the Andar Bahar Plus pack, which is downloaded on its own, draws them larger. */
+export const sides = (size) => ({
+  andar: badge(gradients.blue, 'temple-gate', size),
+  bahar: badge(gradients.crimson, 'elephant-head', size),
+});
 
-export default { pictures: sides };
+// The room draws them 72 units wide.
+export default { pictures: sides(72) };

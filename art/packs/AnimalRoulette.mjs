@@ -1,6 +1,7 @@
 // The Animal Roulette room: the ring of 24 lights, three for each animal, and the eight animals' medallions.
 // Light i sits at 360 / 24 * i degrees clockwise from the top, as the scene places its lamps.
 import {
+  areaBadge,
   centred,
   circle,
   colours,
@@ -69,7 +70,7 @@ export default {
     ...Object.fromEntries(
       animals.map(([name, fill], index) => [
         `animal-${index + 1}`,
-        centred(150, 150, medallion(0, 0, 64, fill, icon(name, 0, 2, 84, { fill: gradients.gold }))),
+        areaBadge(medallion(0, 0, 64, fill, icon(name, 0, 2, 84, { fill: gradients.gold }))),
       ]),
     ),
     ...Object.fromEntries(

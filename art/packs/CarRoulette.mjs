@@ -2,6 +2,7 @@
 // that races round it, and the makes' emblems. Lamp i sits at 360 / 16 * i degrees clockwise from the top
 // of the oval, as the scene places its lamps; the car's road runs inside them.
 import {
+  areaBadge,
   centred,
   circle,
   colours,
@@ -115,7 +116,7 @@ export default {
     ...Object.fromEntries(
       makes.map(([name, fill], index) => [
         `make-${index + 1}`,
-        centred(150, 150, medallion(0, 0, 64, fill, icon(name, 0, 2, 80, { fill: gradients.gold }))),
+        areaBadge(medallion(0, 0, 64, fill, icon(name, 0, 2, 80, { fill: gradients.gold }))),
       ]),
     ),
     ...Object.fromEntries(

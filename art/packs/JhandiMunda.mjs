@@ -1,11 +1,13 @@
 // The Jhandi Munda room: six dice whose faces are its symbols, the tray they tumble in, and a medallion
 // and a bead for each symbol. Symbols run in the order of the bet codes "1" to "6".
 import {
+  areaBadge,
   centred,
   circle,
   colours,
   ellipse,
   gradients,
+  group,
   icon,
   medallion,
   pip,
@@ -32,13 +34,21 @@ const fills = [
   gradients.jade,
 ];
 
+// A rolling die is drawn at most 73 units across, so the picture is cut at 74 rather than 100.
 const die = (draw) =>
-  centred(100, 100, [
-    rect(-34, -30, 68, 70, { radius: 15, fill: '#B3ABCF', filter: shadows.small }),
-    rect(-34, -34, 68, 68, { radius: 15, fill: gradients.paper }),
-    rect(-28, -28, 56, 56, { radius: 11, stroke: '#D8D2EA', strokeWidth: 1.5 }),
-    draw(40),
-  ]);
+  centred(
+    74,
+    74,
+    group(
+      [
+        rect(-34, -30, 68, 70, { radius: 15, fill: '#B3ABCF', filter: shadows.small }),
+        rect(-34, -34, 68, 68, { radius: 15, fill: gradients.paper }),
+        rect(-28, -28, 56, 56, { radius: 11, stroke: '#D8D2EA', strokeWidth: 1.5 }),
+        draw(40),
+      ],
+      { scale: 0.74 },
+    ),
+  );
 
 export default {
   pictures: {
@@ -46,7 +56,7 @@ export default {
     ...Object.fromEntries(
       symbols.map((draw, index) => [
         `symbol-${index + 1}`,
-        centred(150, 150, [
+        areaBadge([
           medallion(0, 0, 64, fills[index], []),
           circle(0, 0, 42, { fill: gradients.paper, stroke: gradients.trim, strokeWidth: 3 }),
           draw(50),

@@ -1,6 +1,16 @@
 // The Red & Black room: the medallions of its seven areas, the bonus hands drawn as small fans of cards,
 // and the beads of its history.
-import { card, centred, circle, colours, gradients, linear, medallion, pip } from '../lib/index.mjs';
+import {
+  areaBadge,
+  card,
+  centred,
+  circle,
+  colours,
+  gradients,
+  linear,
+  medallion,
+  pip,
+} from '../lib/index.mjs';
 
 const ebony = linear(['#3A3650', '#14121F']);
 
@@ -15,7 +25,7 @@ const bead = (fill, suit) =>
     pip(suit, 0, 1, 16),
   ]);
 
-const badge = (fill, content) => centred(150, 150, medallion(0, 0, 64, fill, content));
+const badge = (fill, content) => areaBadge(medallion(0, 0, 64, fill, content));
 
 export default {
   pictures: {

@@ -1,6 +1,6 @@
 // What every timed betting room shares beyond cards and chips: the beads of the history strip and the
 // crowd marker. Ships with the app.
-import { centred, circle, clip, gradients, icon, linear, rect, shadows } from '../lib/index.mjs';
+import { centred, circle, clip, gradients, group, icon, linear, rect, shadows } from '../lib/index.mjs';
 
 const bead = (fill) =>
   centred(56, 56, [
@@ -25,14 +25,22 @@ export default {
     'bead-green': bead(linear(['#3DDC8A', '#17B065'])),
     'bead-red-violet': halves(linear(['#CC2849', '#8C1030']), violet),
     'bead-green-violet': halves(linear(['#3DDC8A', '#17B065']), violet),
-    crowd: centred(120, 120, [
-      circle(0, 0, 44, {
-        fill: gradients.indigo,
-        stroke: gradients.trim,
-        strokeWidth: 3,
-        filter: shadows.panel,
-      }),
-      icon('three-friends', 0, 2, 60, { fill: gradients.gold }),
-    ]),
+    // The marker is drawn 64 units wide and pulses to 72, so its 120-unit drawing is cut at 72.
+    crowd: centred(
+      72,
+      72,
+      group(
+        [
+          circle(0, 0, 44, {
+            fill: gradients.indigo,
+            stroke: gradients.trim,
+            strokeWidth: 3,
+            filter: shadows.panel,
+          }),
+          icon('three-friends', 0, 2, 60, { fill: gradients.gold }),
+        ],
+        { scale: 72 / 120 },
+      ),
+    ),
   },
 };

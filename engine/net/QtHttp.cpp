@@ -137,7 +137,9 @@ private:
     }
 
     void read() {
-        body_ += reply_->read(request_.maxBytes + 1 - body_.size());
+        // Only what has come: a read of the most that may come would give the body that much room, and
+        // whoever keeps the body would keep the room.
+        body_ += reply_->read(qMin(reply_->bytesAvailable(), request_.maxBytes + 1 - body_.size()));
         if (body_.size() > request_.maxBytes)
             return tooLong();
         if (isGet())

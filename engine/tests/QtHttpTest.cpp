@@ -106,6 +106,11 @@ TEST_F(QtHttpTest, ADownloadReportsProgressAndStopsAtItsCap) {
     EXPECT_TRUE(fetch(download).ok());
     download.maxBytes = size - 1;
     EXPECT_EQ(fetch(download).status, 0);
+
+    // The body takes the room of what came, not of the cap: pictures are kept as their bodies.
+    download.maxBytes = 32 << 20;
+    const QByteArray body = fetch(download).body;
+    EXPECT_LT(body.capacity(), 2 * size + 4096);
 }
 
 TEST_F(QtHttpTest, ADownloadThatWouldPassItsCapIsStoppedBeforeItIsHeld) {

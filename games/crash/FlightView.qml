@@ -24,6 +24,20 @@ Item {
     // The trail leaves the origin flat and bends up towards the rocket.
     readonly property real bendX: plotLeft + (rocketX - plotLeft) * 0.6
     property real drift: 1145
+    // The stars of a field: where they are, as shares of the view, their radius and how bright they are.
+    readonly property var starDots: {
+        let seed = 7;
+        const next = () => (seed = (seed * 16807) % 2147483647) / 2147483647;
+        const dots = [];
+        for (let i = 0; i < 90; ++i)
+            dots.push({
+                    "x": next(),
+                    "y": next(),
+                    "r": 0.6 + 1.1 * next(),
+                    "opacity": 0.25 + 0.65 * next()
+                });
+        return dots;
+    }
 
     objectName: "flightView"
     clip: true
@@ -52,6 +66,8 @@ Item {
         mipmap: false
     }
 
+    // Two star fields side by side drift leftwards while a round is announced; their ends meet without a
+    // seam. The stars are dots, crisp at any density, rather than a picture as large as the view.
     Item {
         id: stars
 
@@ -62,14 +78,43 @@ Item {
         Repeater {
             model: 2
 
-            Picture {
+            Item {
+                id: field
+
                 required property int index
 
                 x: stars.offset - view.width * index
                 width: view.width
                 height: view.height
-                name: "Aviator/stars"
-                fillMode: Image.Stretch
+
+                Repeater {
+                    model: view.starDots
+
+                    Rectangle {
+                        required property var modelData
+
+                        x: modelData.x * field.width - modelData.r
+                        y: modelData.y * field.height - modelData.r
+                        width: 2 * modelData.r
+                        height: width
+                        radius: modelData.r
+                        antialiasing: true
+                        color: Theme.text
+                        opacity: modelData.opacity
+                    }
+                }
+
+                Repeater {
+                    model: [Qt.point(0.262, 0.297), Qt.point(0.764, 0.743)]
+
+                    Picture {
+                        required property point modelData
+
+                        x: modelData.x * field.width - width / 2
+                        y: modelData.y * field.height - height / 2
+                        name: "Aviator/spark"
+                    }
+                }
             }
         }
     }
@@ -296,6 +341,8 @@ Item {
         height: 300
         visible: view.crashed
         name: "Aviator/explosion"
+        // It bursts in from a third of this size, never larger.
+        atDrawnSize: true
         Accessible.role: Accessible.Graphic
         Accessible.name: "Explosion"
         onVisibleChanged: {
@@ -337,6 +384,7 @@ Item {
             width: 260
             height: 220
             name: "Aviator/launch-pad"
+            atDrawnSize: true
             Accessible.role: Accessible.Graphic
             Accessible.name: "Rocket on its launch pad"
         }
@@ -349,6 +397,7 @@ Item {
             height: 220
             visible: view.manager.countdownPicture >= 0
             name: visible ? "Aviator/countdown" + (view.manager.countdownPicture + 1) : ""
+            atDrawnSize: true
             Accessible.role: Accessible.StaticText
             Accessible.name: view.manager.countdownPicture + 1 + " seconds to take-off"
         }
@@ -362,10 +411,10 @@ Item {
         }
     }
 
-    Picture {
+    NineSlice {
         anchors.fill: parent
-        anchors.margins: -4
         name: "Aviator/frame"
-        fillMode: Image.Stretch
+        margin: 4
+        corner: 28
     }
 }

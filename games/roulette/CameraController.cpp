@@ -5,6 +5,7 @@
 #include <QEasingCurve>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,21 +30,22 @@ QVector3D mix(QVector3D from, QVector3D to, float share) {
 } // namespace
 
 CameraController::CameraController() {
-    projection_.setBinding([this] {
-        const float share = static_cast<float>(glide.value());
-        const QSizeF size = viewSize;
-        const double aspect = size.width() / size.height();
-        double fieldOfView = overFelt.fieldOfView + (overWheel.fieldOfView - overFelt.fieldOfView) * share;
-        if (aspect < framedAspect)
-            fieldOfView = qRadiansToDegrees(
-                2 * std::atan(std::tan(qDegreesToRadians(fieldOfView) / 2) * framedAspect / aspect));
-        QMatrix4x4 camera;
-        camera.perspective(static_cast<float>(fieldOfView), static_cast<float>(aspect), 10, 10000);
-        camera.lookAt(mix(overFelt.eye, overWheel.eye, share), mix(overFelt.target, overWheel.target, share),
-                      {0, 1, 0});
-        return camera;
-    });
+    projection_.setBinding([this] { return projectionAt(glide.value(), viewSize); });
     felt.setBinding([this] { return cloth(); });
+}
+
+QMatrix4x4 CameraController::projectionAt(double share, QSizeF size) {
+    const double aspect = size.width() / size.height();
+    double fieldOfView = overFelt.fieldOfView + (overWheel.fieldOfView - overFelt.fieldOfView) * share;
+    if (aspect < framedAspect)
+        fieldOfView = qRadiansToDegrees(
+            2 * std::atan(std::tan(qDegreesToRadians(fieldOfView) / 2) * framedAspect / aspect));
+    QMatrix4x4 camera;
+    camera.perspective(static_cast<float>(fieldOfView), static_cast<float>(aspect), 10, 10000);
+    const auto part = static_cast<float>(share);
+    camera.lookAt(mix(overFelt.eye, overWheel.eye, part), mix(overFelt.target, overWheel.target, part),
+                  {0, 1, 0});
+    return camera;
 }
 
 QMatrix4x4 CameraController::viewProjection() const {
@@ -57,7 +59,10 @@ QMatrix4x4 CameraController::plane(double height) const {
 }
 
 QMatrix4x4 CameraController::cloth() const {
-    const QSizeF size = viewSize;
+    return clothThrough(viewProjection(), viewSize);
+}
+
+QMatrix4x4 CameraController::clothThrough(const QMatrix4x4& projection, QSizeF size) {
     // Clip space to the view's units, with y downwards.
     QMatrix4x4 screen;
     screen.translate(static_cast<float>(size.width() / 2), static_cast<float>(size.height() / 2));
@@ -67,10 +72,35 @@ QMatrix4x4 CameraController::cloth() const {
                            0, 0, 1, 0, //
                            0, 1, 0, 0, //
                            0, 0, 0, 1);
-    QMatrix4x4 matrix = screen * viewProjection() * layer;
+    QMatrix4x4 matrix = screen * projection * layer;
     // Items are drawn in their order, not by depth: what the camera's depth would clip goes.
     matrix.setRow(2, {0, 0, 0, 0});
     return matrix;
+}
+
+double CameraController::largestScale(const QRectF& area, double height) const {
+    // The enlargement grows towards the camera, so its most lies on the part of the area that the view
+    // still shows; a grid over the area, in the poses along the glide, finds it.
+    constexpr int poses = 8;
+    constexpr int cells = 24;
+    const QSizeF size = viewSize;
+    const QRectF shown(QPointF(), size);
+    double largest = 0;
+    for (int pose = 0; pose <= poses; ++pose) {
+        QMatrix4x4 lifted = clothThrough(projectionAt(double(pose) / poses, size), size);
+        lifted.translate(0, 0, static_cast<float>(height));
+        for (int row = 0; row <= cells; ++row)
+            for (int column = 0; column <= cells; ++column) {
+                const QPointF point =
+                    area.topLeft() + QPointF(area.width() * column / cells, area.height() * row / cells);
+                const QPointF here = lifted.map(point);
+                if (!shown.contains(here))
+                    continue;
+                largest = std::max({largest, QLineF(here, lifted.map(point + QPointF(1, 0))).length(),
+                                    QLineF(here, lifted.map(point + QPointF(0, 1))).length()});
+            }
+    }
+    return largest;
 }
 
 QPointF CameraController::project(double x, double y, double height) const {

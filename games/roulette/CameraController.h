@@ -37,6 +37,9 @@ public:
     /// The same through a given `felt`, which a QML binding passes so that it follows the camera.
     Q_INVOKABLE QPointF projectOn(const QMatrix4x4& cloth, double x, double y, double height = 0) const;
     Q_INVOKABLE double scaleOn(const QMatrix4x4& cloth, double x, double y, double height = 0) const;
+    /// The most that the view enlarges any shown part of this rectangle of a layer at that height, over
+    /// the felt, over the wheel or on the way between: what a picture drawn there needs of its pixels.
+    Q_INVOKABLE double largestScale(const QRectF& area, double height = 0) const;
     /// The point of the cloth under a point of the view.
     QPointF feltPoint(QPointF view) const;
 
@@ -48,6 +51,8 @@ private:
     /// Table coordinates to clip space.
     QMatrix4x4 viewProjection() const;
     QMatrix4x4 cloth() const;
+    static QMatrix4x4 projectionAt(double share, QSizeF size);
+    static QMatrix4x4 clothThrough(const QMatrix4x4& projection, QSizeF size);
     Task<> glideTo(double to, Seconds wait);
 
     QProperty<QMatrix4x4> projection_;

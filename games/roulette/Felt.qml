@@ -11,7 +11,10 @@ TablePlane {
     required property RouletteManager manager
 
     Picture {
+        width: 1190
+        height: 448
         name: "Roulette/felt"
+        sourceSize: felt.pixelsFor(Qt.rect(0, 0, width, height))
     }
 
     Repeater {

@@ -143,13 +143,16 @@ Scene {
         manager: manager
     }
 
-    WinPopUp {
-        objectName: "winPopUp"
-        shown: manager.winSequence.winShown
-        amount: manager.winSequence.winAmount
+    // The win and the panels are made when first shown.
+    Later {
+        when: manager.winSequence.winShown
+        WinPopUp {
+            objectName: "winPopUp"
+            shown: manager.winSequence.winShown
+            amount: manager.winSequence.winAmount
+        }
     }
 
-    // The panels are made when first opened.
     Later {
         when: manager.exitShown
         PopUp {

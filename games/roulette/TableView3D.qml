@@ -20,6 +20,8 @@ Item {
     }
 
     TablePlane {
+        id: tableLayer
+
         camera: view.camera
 
         Picture {
@@ -29,28 +31,37 @@ Item {
             height: 1000
             name: "Roulette/table"
             fillMode: Image.Stretch
+            sourceSize: tableLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
     }
 
     // The wheel: the hollow, the rotor a little above it, the bowl's edge above that.
     TablePlane {
+        id: pitLayer
         camera: view.camera
 
         Picture {
+            width: 190
+            height: 190
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
             name: "Roulette/pit"
+            sourceSize: pitLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
     }
 
     TablePlane {
+        id: rotorLayer
         camera: view.camera
         lift: 14
 
         Picture {
+            width: 350
+            height: 350
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
             name: "Roulette/rotor"
+            sourceSize: rotorLayer.pixelsFor(Qt.rect(x, y, width, height))
             rotation: view.wheel.rotor
         }
     }
@@ -61,24 +72,32 @@ Item {
     }
 
     TablePlane {
+        id: bowlLayer
         camera: view.camera
         lift: 30
 
         Picture {
+            width: 560
+            height: 560
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
             name: "Roulette/bowl"
+            sourceSize: bowlLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
     }
 
     TablePlane {
+        id: turretLayer
         camera: view.camera
         lift: 44
 
         Picture {
+            width: 110
+            height: 110
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
             name: "Roulette/turret"
+            sourceSize: turretLayer.pixelsFor(Qt.rect(x, y, width, height))
             rotation: view.wheel.rotor
         }
     }

@@ -10,7 +10,9 @@ Item {
 
     anchors.fill: parent
     visible: scale > 0.01
-    scale: shown ? 1 : 0
+    // Bound once made, so that a win made already shown still grows in.
+    scale: 0
+    Component.onCompleted: scale = Qt.binding(() => shown ? 1 : 0)
 
     Behavior on scale  {
         NumberAnimation {

@@ -321,16 +321,22 @@ Scene {
         target: scene.table
     }
 
-    // The questions
+    // The questions, the result and the points are made when first shown.
     HandQuestions {
         hand: scene.hand
     }
 
-    ResultView {
-        table: scene.table
+    Later {
+        when: scene.table.resultShown
+        ResultView {
+            table: scene.table
+        }
     }
 
-    PointsView {
-        table: scene.table
+    Later {
+        when: scene.table.pointsShown
+        PointsView {
+            table: scene.table
+        }
     }
 }

@@ -7,17 +7,25 @@ CrispItem::CrispItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
 }
 
 qreal CrispItem::density() const {
-    const qreal zoom = canvas_ ? canvas_->scale() : 1;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    return densityOf(this, canvas_);
+}
+
+QQuickItem* CrispItem::canvasOf(const QQuickItem* item) {
+    for (QQuickItem* around = item->parentItem(); around; around = around->parentItem()) {
+        if (around->objectName() == canvasName)
+            return around;
+    }
+    return nullptr;
+}
+
+qreal CrispItem::densityOf(const QQuickItem* item, const QQuickItem* canvas) {
+    const qreal zoom = canvas ? canvas->scale() : 1;
+    const qreal ratio = item->window() ? item->window()->effectiveDevicePixelRatio() : 1;
     return zoom > 0 ? zoom * ratio : ratio;
 }
 
 void CrispItem::followCanvas() {
-    QQuickItem* found = nullptr;
-    for (QQuickItem* around = parentItem(); around && !found; around = around->parentItem()) {
-        if (around->objectName() == canvasName)
-            found = around;
-    }
+    QQuickItem* found = canvasOf(this);
     if (found == canvas_)
         return;
     disconnect(zoomed_);

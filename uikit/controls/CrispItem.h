@@ -19,6 +19,11 @@ public:
     /// Device pixels per canvas unit.
     qreal density() const;
 
+    /// The stage's canvas that holds `item`, if any.
+    static QQuickItem* canvasOf(const QQuickItem* item);
+    /// Device pixels per canvas unit of an item on that canvas.
+    static qreal densityOf(const QQuickItem* item, const QQuickItem* canvas);
+
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;

@@ -5,4 +5,7 @@ import QtQuick
 
 QtObject {
     property bool offThread: false
+    // The screen's pixels per canvas unit, which the stage sets: a picture drawn much smaller than its file
+    // decodes at what the screen shows of it. Two, the files' own, until a stage is shown.
+    property real density: 2
 }

@@ -12,24 +12,26 @@ Item {
     property int margin: 32
     // Scales the picture to the item's height and stretches only its width, so round ends stay round.
     property bool pill: false
-    readonly property real drawnHeight: Math.max(2, image.implicitHeight - 2 * margin)
+    // The picture comes sized in its file's pixels, two to the unit, as its borders are cut in them.
+    readonly property int pixels: 2
+    readonly property real drawnHeight: Math.max(2, image.implicitHeight / pixels - 2 * margin)
     readonly property int cut: pill ? drawnHeight / 2 - 1 : corner
     readonly property real zoom: Math.max(0.01, Math.min(pill ? height / drawnHeight : Math.min(1, height / (2 * cut + 2)), width / (2 * cut + 2)))
 
     BorderImage {
         id: image
 
-        x: -surface.margin * scale
-        y: -surface.margin * scale
-        width: surface.width / scale + 2 * surface.margin
-        height: surface.height / scale + 2 * surface.margin
-        scale: surface.zoom
+        x: -surface.margin * surface.zoom
+        y: -surface.margin * surface.zoom
+        width: (surface.width / surface.zoom + 2 * surface.margin) * surface.pixels
+        height: (surface.height / surface.zoom + 2 * surface.margin) * surface.pixels
+        scale: surface.zoom / surface.pixels
         transformOrigin: Item.TopLeft
         source: Theme.pictureFile(surface.name)
         asynchronous: Decoding.offThread
-        border.left: surface.margin + surface.cut
-        border.right: surface.margin + surface.cut
-        border.top: surface.margin + surface.cut
-        border.bottom: surface.margin + surface.cut
+        border.left: (surface.margin + surface.cut) * surface.pixels
+        border.right: (surface.margin + surface.cut) * surface.pixels
+        border.top: (surface.margin + surface.cut) * surface.pixels
+        border.bottom: (surface.margin + surface.cut) * surface.pixels
     }
 }

@@ -2,7 +2,8 @@
 
 #include <QQuickImageProvider>
 
-/// Serves the packs' pictures, "image://pack/<pack>/<name>", drawn at two pixels to the canvas unit. A
+/// Serves the packs' pictures, "image://pack/<pack>/<name>", drawn at two pixels to the canvas unit, and
+/// the nine-slice surfaces, "image://pack/<pack>/<name>?pixels", which are laid out in the file's pixels. A
 /// picture is decoded when it is asked for, on the reader's thread where the picture loads asynchronously,
 /// and that decoded copy goes once the renderer has made its texture; should the renderer need the texture
 /// again, the picture is decoded from its pack once more. So a shown picture is held once, as its texture,
@@ -13,6 +14,8 @@ public:
 
     /// The name under which the engine knows the provider.
     static constexpr QLatin1StringView name{"pack"};
+    /// Ends the name of a picture whose size is given in its file's pixels rather than in canvas units.
+    static constexpr QLatin1StringView inPixels{"?pixels"};
 
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 };

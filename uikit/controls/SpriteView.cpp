@@ -1,6 +1,11 @@
 #include "uikit/controls/SpriteView.h"
 
+#include "core/PictureFile.h"
+#include "uikit/controls/CrispItem.h"
+
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace {
 
@@ -10,37 +15,137 @@ QRectF centredIn(const QRectF& bounds, const QSizeF& size) {
     return rect;
 }
 
+bool isFile(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<PictureFile>();
+}
+
 } // namespace
 
-SpriteView::SpriteView(QQuickItem* parent) : CrispItem(parent) {
-    connect(this, &SpriteView::lookChanged, this, [this] { update(); });
+SpriteView::SpriteView(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &SpriteView::lookChanged, this, &SpriteView::redraw);
 }
 
 void SpriteView::setImage(const QVariant& value) {
-    const auto image = value.value<QImage>();
-    if (image.cacheKey() == image_.cacheKey())
+    const bool file = isFile(value);
+    const PictureFile picture = file ? value.value<PictureFile>() : PictureFile();
+    const QImage image = file ? QImage() : value.value<QImage>();
+    const qint64 key = file ? picture.key() : image.cacheKey();
+    // Two empty values are the same picture, whatever their kind.
+    if (key == key_ || (Pictures::isEmpty(value) && empty()))
         return;
-    image_ = image;
-    setImplicitSize(qreal(image.width()) / imagePixelsPerUnit, qreal(image.height()) / imagePixelsPerUnit);
+    image_ = file ? QVariant::fromValue(picture) : QVariant::fromValue(image);
+    key_ = key;
+    natural_ = file ? picture.size() : image.size();
+    setImplicitSize(qreal(natural_.width()) / imagePixelsPerUnit,
+                    qreal(natural_.height()) / imagePixelsPerUnit);
     emit imageChanged();
+    redraw();
+}
+
+bool SpriteView::empty() const {
+    return natural_.isEmpty();
+}
+
+qreal SpriteView::density() const {
+    return CrispItem::densityOf(this, canvas_);
+}
+
+void SpriteView::followCanvas() {
+    QQuickItem* found = CrispItem::canvasOf(this);
+    if (found == canvas_)
+        return;
+    disconnect(zoomed_);
+    canvas_ = found;
+    if (found)
+        zoomed_ = connect(found, &QQuickItem::scaleChanged, this, &SpriteView::redraw);
+    redraw();
+}
+
+void SpriteView::redraw() {
+    stale_ = true;
     update();
 }
 
-void SpriteView::paint(QPainter* painter) {
-    if (empty() || size().isEmpty())
-        return;
-    const QRectF bounds({}, size());
-    const QSizeF whole = image_.size();
-    const QRectF target = crop_ ? bounds : centredIn(bounds, whole.scaled(size(), Qt::KeepAspectRatio));
-    const QRectF source = centredIn(image_.rect(), target.size().scaled(whole, Qt::KeepAspectRatio));
+void SpriteView::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        redraw();
+}
 
-    // A brush gives smooth corners where a clip would not; scaling first keeps a large photo from shimmering.
-    const qreal pixels = density();
-    QBrush brush(image_.copy(source.toRect())
-                     .scaled((target.size() * pixels).toSize(), Qt::IgnoreAspectRatio,
+void SpriteView::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    switch (change) {
+    case ItemSceneChange:
+    case ItemParentHasChanged: followCanvas(); break;
+    case ItemDevicePixelRatioHasChanged: redraw(); break;
+    // Hidden, the view lets its texture go; shown again, it makes it from the picture.
+    case ItemVisibleHasChanged: update(); break;
+    default: break;
+    }
+}
+
+void SpriteView::releaseResources() {
+    // The scene graph frees the node, and its texture, itself.
+    stale_ = true;
+}
+
+QImage SpriteView::render(QSize pixels) const {
+    const QImage whole = Pictures::decoded(image_);
+    if (whole.isNull())
+        return {};
+    const QRectF bounds({}, pixels);
+    const QSizeF size = whole.size();
+    const QRectF target = crop_ ? bounds : centredIn(bounds, size.scaled(pixels, Qt::KeepAspectRatio));
+    const QRectF source = centredIn(whole.rect(), target.size().scaled(size, Qt::KeepAspectRatio));
+
+    QImage drawn(target.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    // Scaling first keeps a large photo from shimmering; a brush gives smooth corners where a clip would not.
+    QBrush brush(whole.copy(source.toRect())
+                     .scaled(drawn.size(), Qt::IgnoreAspectRatio,
                              smooth() ? Qt::SmoothTransformation : Qt::FastTransformation));
-    brush.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(1.0 / pixels, 1.0 / pixels));
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(brush);
-    painter->drawRoundedRect(target, radius_, radius_);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    const qreal corner = radius_ * density();
+    painter.drawRoundedRect(QRectF({}, drawn.size()), corner, corner);
+    return drawn;
+}
+
+QSGNode* SpriteView::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    (void)data;
+    auto* node = static_cast<QSGImageNode*>(old);
+    const qreal pixelsPerUnit = density();
+    const QSize pixels = (size() * pixelsPerUnit).toSize();
+    if (!isVisible() || empty() || pixels.isEmpty()) {
+        // A closed pop-up's pictures hold nothing until they are shown again.
+        delete node;
+        drawnPixels_ = {};
+        stale_ = true;
+        return nullptr;
+    }
+    if (node && !stale_)
+        return node;
+
+    // The decoded picture and the drawn copy live only until the texture is made.
+    const QImage drawn = render(pixels);
+    if (drawn.isNull()) {
+        delete node;
+        drawnPixels_ = {};
+        return nullptr;
+    }
+    // A new node for each new texture, so that the old texture goes with the old node.
+    delete node;
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(drawn));
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    // The drawn copy has the target's shape; without `crop` it lies centred in the item.
+    const QSizeF shown = QSizeF(drawn.size()) / pixelsPerUnit;
+    node->setRect(centredIn(boundingRect(), shown));
+    drawnPixels_ = drawn.size();
+    stale_ = false;
+    return node;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "uikit/controls/CrispItem.h"
-
 #include <QImage>
+#include <QPointer>
+#include <QQuickItem>
 
-/// Shows a QImage, such as a downloaded picture: whole, or with `crop` filling the item. Turn `smooth` off
-/// for a QR code.
-class SpriteView : public CrispItem {
+/// Shows a picture from outside, a `PictureFile` or a QImage: whole, or with `crop` filling the item, with
+/// round corners of `radius`. It holds no decoded copy: when it is drawn it decodes the picture at the
+/// screen's real density, makes the texture and lets the pixels go, and a hidden view lets its texture go
+/// too, to make it again from the picture when it is shown. Turn `smooth` off for a QR code.
+class SpriteView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     // A variant, because QML has no name for QImage.
@@ -20,19 +22,40 @@ public:
 
     QVariant image() const { return image_; }
     void setImage(const QVariant& value);
-    bool empty() const { return image_.isNull(); }
+    bool empty() const;
+    /// The pixels of the texture that the view holds now; none while it is hidden or empty.
+    QSize drawnPixels() const { return drawnPixels_; }
 
-    void paint(QPainter* painter) override;
+    /// Device pixels per canvas unit where the view is.
+    qreal density() const;
 
 signals:
     void imageChanged();
     void lookChanged();
 
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void releaseResources() override;
+
 private:
     // A picture's natural size, like the pack's pictures: two pixels to the canvas unit.
     static constexpr int imagePixelsPerUnit = 2;
 
-    QImage image_;
+    void followCanvas();
+    void redraw();
+    /// The picture as it is drawn: cut, scaled to `pixels` of the screen and rounded.
+    QImage render(QSize pixels) const;
+
+    QVariant image_;
+    qint64 key_ = 0;
+    QSize natural_;
     qreal radius_ = 0;
     bool crop_ = false;
+    // The texture of the node no longer shows what the view should.
+    bool stale_ = true;
+    QSize drawnPixels_;
+    QPointer<QQuickItem> canvas_;
+    QMetaObject::Connection zoomed_;
 };

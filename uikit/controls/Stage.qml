@@ -26,6 +26,12 @@ Item {
 
     anchors.fill: parent
 
+    Binding {
+        target: Decoding
+        property: "density"
+        value: stage.zoom * Screen.devicePixelRatio
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.night

@@ -88,9 +88,10 @@ QtObject {
         return name ? "image://pack/" + name : "";
     }
 
-    // The picture's file, for a BorderImage, which cuts its borders from the file's own pixels.
+    // A picture for a BorderImage, which cuts its borders in the file's own pixels: sized in them, and
+    // held, as the other pictures, only as its texture.
     function pictureFile(name: string): string {
-        return name ? "qrc:/art/" + name + "@2x.png" : "";
+        return name ? "image://pack/" + name + "?pixels" : "";
     }
 
     // The text colour on a surface of one kind: "gold", "green", "red", "indigo" or "grey".

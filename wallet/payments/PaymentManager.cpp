@@ -215,13 +215,13 @@ Task<> PaymentManager::loadPayee() {
     manual_panel = true;
     qrLoading = true;
     payeePicture_ = [](PaymentManager* self, QString address) -> Task<> {
-        const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        const PictureFile picture = co_await ImageUtil::Instance->fetch(address);
         self->qrLoading = false;
         if (picture.isNull()) {
             Log::error("Error downloading QR image: " + address);
             co_return;
         }
-        self->qr_code_image = picture;
+        self->qr_code_image = QVariant::fromValue(picture);
         Log::info("QR code updated successfully.");
     }(this, reply->qr_image);
 }

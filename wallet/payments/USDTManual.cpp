@@ -44,11 +44,11 @@ Task<> USDTManual::loadQr() {
     UPI_ID_text = reply.usdt_address;
     picture_ = [](USDTManual* self, QString address) -> Task<> {
         self->qrLoading = true;
-        const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        const PictureFile picture = co_await ImageUtil::Instance->fetch(address);
         self->qrLoading = false;
         if (picture.isNull())
             co_return Log::error("Error downloading image: " + address);
-        self->qrCodeImage = picture;
+        self->qrCodeImage = QVariant::fromValue(picture);
     }(this, reply.qr_image);
 }
 

@@ -48,10 +48,10 @@ void ShowQRForAgent::ShowQRImage(const AgentRow& agent) {
     QRimage = QImage();
     qrLoading = true;
     picture_ = [](ShowQRForAgent* self, QString address) -> Task<> {
-        const QImage picture = co_await ImageUtil::Instance->GetSpriteFromURLAsync(address);
+        const PictureFile picture = co_await ImageUtil::Instance->fetch(address);
         self->qrLoading = false;
         if (!picture.isNull())
-            self->QRimage = picture;
+            self->QRimage = QVariant::fromValue(picture);
     }(this, Configuration::AgentQR.file(agent.image));
 }
 

@@ -13,7 +13,6 @@ import {
   picture,
   rect,
   sector,
-  seededRandom,
   shadows,
   spark,
   text,
@@ -24,16 +23,6 @@ const view = { width: 916, height: 404, radius: 24 };
 const countdownFrom = 10; // AviatorConfig::countdownPictures
 
 const sky = linear(['#07062A', '#171258', '#40208A']);
-
-function stars(seed, count, width, height) {
-  const between = seededRandom(seed);
-  return times(count, () =>
-    circle(between(0, width), between(0, height), between(0.6, 1.7), {
-      fill: colours.white,
-      opacity: between(0.25, 0.9).toFixed(2),
-    }),
-  );
-}
 
 const backdrop = picture(
   view.width,
@@ -50,23 +39,21 @@ const backdrop = picture(
   { soft: true },
 );
 
-// Two of these side by side drift leftwards while a round is announced; their ends meet without a seam.
-const starField = picture(view.width, view.height, [
-  stars(7, 90, view.width, view.height),
-  spark(240, 120, 5),
-  spark(700, 300, 4),
-]);
-
+// The frame around the flight, cut in nine by the view: its corners keep their shape at any width.
+const frameCorner = 28;
 const frame = picture(
-  view.width,
-  view.height,
-  rect(1, 1, view.width - 2, view.height - 2, {
+  2 * frameCorner + 8,
+  2 * frameCorner + 8,
+  rect(1, 1, 2 * frameCorner + 6, 2 * frameCorner + 6, {
     radius: view.radius,
     stroke: gradients.trim,
     strokeWidth: 2.5,
   }),
   { margin: 4 },
 );
+
+// The star field is drawn dot by dot over the sky; only its few sparks are pictures.
+const starSpark = centred(12, 12, spark(0, 0, 5));
 
 const rocket = centred(180, 180, [
   halo(-6, 6, 70, '#FFCF4D', { opacity: 0.55 }),
@@ -111,7 +98,7 @@ function countdown(seconds) {
 export default {
   pictures: {
     backdrop,
-    stars: starField,
+    spark: starSpark,
     frame,
     rocket,
     explosion,

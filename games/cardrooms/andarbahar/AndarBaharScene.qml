@@ -248,63 +248,66 @@ Scene {
         }
     }
 
-    PopUp {
-        objectName: "statisticsPanel"
-        shown: room.statsShown
-        title: "Statistics"
-        panelWidth: 640
-        panelHeight: 340
-        onCloseRequested: room.hideStats()
+    Later {
+        when: room.statsShown
+        PopUp {
+            objectName: "statisticsPanel"
+            shown: room.statsShown
+            title: "Statistics"
+            panelWidth: 640
+            panelHeight: 340
+            onCloseRequested: room.hideStats()
 
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.gap
-            width: 520
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+                width: 520
 
-            Row {
-                width: parent.width
+                Row {
+                    width: parent.width
 
-                Label {
-                    width: parent.width / 2
-                    text: "Andar " + room.andarint
-                    size: Theme.tileSize
-                    weight: Font.ExtraBold
+                    Label {
+                        width: parent.width / 2
+                        text: "Andar " + room.andarint
+                        size: Theme.tileSize
+                        weight: Font.ExtraBold
+                    }
+
+                    Label {
+                        width: parent.width / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: "Bahar " + room.baharint
+                        size: Theme.tileSize
+                        weight: Font.ExtraBold
+                    }
                 }
 
-                Label {
-                    width: parent.width / 2
-                    horizontalAlignment: Text.AlignRight
-                    text: "Bahar " + room.baharint
-                    size: Theme.tileSize
-                    weight: Font.ExtraBold
-                }
-            }
-
-            ProgressBar {
-                width: parent.width
-                height: 24
-                value: room.andarShare / 100
-            }
-
-            Row {
-                width: parent.width
-
-                Amount {
-                    objectName: "andarShare"
-                    width: parent.width / 2
-                    text: room.andarShare + "%"
+                ProgressBar {
+                    width: parent.width
+                    height: 24
+                    value: room.andarShare / 100
                 }
 
-                Amount {
-                    objectName: "baharShare"
-                    width: parent.width / 2
-                    horizontalAlignment: Text.AlignRight
-                    text: (100 - room.andarShare) + "%"
-                }
-            }
+                Row {
+                    width: parent.width
 
-            Caption {
-                text: "Over the last 20 rounds"
+                    Amount {
+                        objectName: "andarShare"
+                        width: parent.width / 2
+                        text: room.andarShare + "%"
+                    }
+
+                    Amount {
+                        objectName: "baharShare"
+                        width: parent.width / 2
+                        horizontalAlignment: Text.AlignRight
+                        text: (100 - room.andarShare) + "%"
+                    }
+                }
+
+                Caption {
+                    text: "Over the last 20 rounds"
+                }
             }
         }
     }

@@ -196,61 +196,64 @@ Scene {
         }
     }
 
-    PopUp {
-        objectName: "statisticsPanel"
-        shown: room.statsShown
-        title: "Statistics"
-        panelWidth: 640
-        panelHeight: 340
-        onCloseRequested: room.hideStats()
+    Later {
+        when: room.statsShown
+        PopUp {
+            objectName: "statisticsPanel"
+            shown: room.statsShown
+            title: "Statistics"
+            panelWidth: 640
+            panelHeight: 340
+            onCloseRequested: room.hideStats()
 
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.gap
-            width: 520
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.gap
+                width: 520
 
-            Item {
-                width: parent.width
-                height: 24
+                Item {
+                    width: parent.width
+                    height: 24
 
-                ProgressBar {
-                    anchors.fill: parent
-                    value: (room.dragonShare + room.tieShare) / 100
-                    kind: "green"
+                    ProgressBar {
+                        anchors.fill: parent
+                        value: (room.dragonShare + room.tieShare) / 100
+                        kind: "green"
+                    }
+
+                    ProgressBar {
+                        anchors.fill: parent
+                        value: room.dragonShare / 100
+                    }
                 }
 
-                ProgressBar {
-                    anchors.fill: parent
-                    value: room.dragonShare / 100
+                Row {
+                    width: parent.width
+
+                    Amount {
+                        objectName: "dragonShare"
+                        width: parent.width / 3
+                        text: "Dragon " + room.dragonShare + "%"
+                    }
+
+                    Amount {
+                        objectName: "tieShare"
+                        width: parent.width / 3
+                        horizontalAlignment: Text.AlignHCenter
+                        text: "Tie " + room.tieShare + "%"
+                    }
+
+                    Amount {
+                        objectName: "tigerShare"
+                        width: parent.width / 3
+                        horizontalAlignment: Text.AlignRight
+                        text: "Tiger " + (100 - room.dragonShare - room.tieShare) + "%"
+                    }
                 }
-            }
 
-            Row {
-                width: parent.width
-
-                Amount {
-                    objectName: "dragonShare"
-                    width: parent.width / 3
-                    text: "Dragon " + room.dragonShare + "%"
+                Caption {
+                    text: "Over the last 20 rounds"
                 }
-
-                Amount {
-                    objectName: "tieShare"
-                    width: parent.width / 3
-                    horizontalAlignment: Text.AlignHCenter
-                    text: "Tie " + room.tieShare + "%"
-                }
-
-                Amount {
-                    objectName: "tigerShare"
-                    width: parent.width / 3
-                    horizontalAlignment: Text.AlignRight
-                    text: "Tiger " + (100 - room.dragonShare - room.tieShare) + "%"
-                }
-            }
-
-            Caption {
-                text: "Over the last 20 rounds"
             }
         }
     }

@@ -82,7 +82,6 @@ Scene {
             x: 640 - width / 2 + (room.jar === 3 ? 170 : 0)
             y: 200 - height / 2 + (room.jar === 1 ? -24 : room.jar === 3 ? -6 : 0)
             name: "SevenUpDown/jar"
-            scale: 0.72
             Accessible.role: Accessible.Graphic
             Accessible.name: "Dice jar"
 

@@ -427,153 +427,162 @@ Scene {
     }
 
     // A side show asked of the player
-    PopUp {
-        objectName: "sideShowQuestion"
-        shown: manager.slideshowcanvas
-        title: "Side show"
-        closable: false
-        panelWidth: 560
+    Later {
+        when: manager.slideshowcanvas
+        PopUp {
+            objectName: "sideShowQuestion"
+            shown: manager.slideshowcanvas
+            title: "Side show"
+            closable: false
+            panelWidth: 560
 
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            Label {
+            Column {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: (manager.slideshowName !== "" ? manager.slideshowName : "A player") + " asks to compare cards with you."
-            }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gap
 
-                Button {
-                    objectName: "refuseSideShow"
-                    width: 180
-                    kind: "red"
-                    text: "Refuse"
-                    onClicked: manager.slideshowno()
+                Label {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: (manager.slideshowName !== "" ? manager.slideshowName : "A player") + " asks to compare cards with you."
                 }
 
-                Button {
-                    objectName: "acceptSideShow"
-                    width: 180
-                    kind: "green"
-                    text: "Accept"
-                    onClicked: manager.slideshowyes()
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Button {
+                        objectName: "refuseSideShow"
+                        width: 180
+                        kind: "red"
+                        text: "Refuse"
+                        onClicked: manager.slideshowno()
+                    }
+
+                    Button {
+                        objectName: "acceptSideShow"
+                        width: 180
+                        kind: "green"
+                        text: "Accept"
+                        onClicked: manager.slideshowyes()
+                    }
                 }
             }
         }
     }
 
     // The link to the table is lost; it comes back by itself, and the table with it
-    PopUp {
-        objectName: "reconnectPanel"
-        shown: manager.Reconn_Canvas
-        title: "Connection lost"
-        closable: false
-        panelWidth: 640
+    Later {
+        when: manager.Reconn_Canvas
+        PopUp {
+            objectName: "reconnectPanel"
+            shown: manager.Reconn_Canvas
+            title: "Connection lost"
+            closable: false
+            panelWidth: 640
 
-        Column {
-            width: parent.width
-            spacing: Theme.gap
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+            Column {
+                width: parent.width
                 spacing: Theme.gap
 
-                Spinner {
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 36
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Spinner {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 36
+                    }
+
+                    Label {
+                        objectName: "reconnecting"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Reconnecting…"
+                        weight: Font.Bold
+                    }
                 }
 
                 Label {
-                    objectName: "reconnecting"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "Reconnecting…"
-                    weight: Font.Bold
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "The table joins again as soon as the server answers."
+                    color: Theme.muted
                 }
-            }
 
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter
-                text: "The table joins again as soon as the server answers."
-                color: Theme.muted
-            }
-
-            Button {
-                objectName: "goHome"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 320
-                text: "Back to lobby"
-                onClicked: manager.leave()
+                Button {
+                    objectName: "goHome"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 320
+                    text: "Back to lobby"
+                    onClicked: manager.leave()
+                }
             }
         }
     }
 
-    // The show at the end of a game
-    PopUp {
-        objectName: "showpanel"
-        shown: manager.showpanel
-        title: manager.showWinner === 1 ? "You win!" : "Show"
-        closable: false
-        panelWidth: 820
+    // The show at the end of a game; made at the player's first deal, so that its cards turn over as it opens
+    Later {
+        when: manager.showpanel || manager.mycards.length > 0
+        PopUp {
+            objectName: "showpanel"
+            shown: manager.showpanel
+            title: manager.showWinner === 1 ? "You win!" : "Show"
+            closable: false
+            panelWidth: 820
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 80
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 80
 
-            Repeater {
-                model: [{
-                        "who": manager.myplayername,
-                        "cards": manager.mycardsShown,
-                        "won": manager.showWinner === 1
-                    }, {
-                        "who": manager.opponentplayername,
-                        "cards": manager.opponentcards,
-                        "won": manager.showWinner === -1
-                    }]
+                Repeater {
+                    model: [{
+                            "who": manager.myplayername,
+                            "cards": manager.mycardsShown,
+                            "won": manager.showWinner === 1
+                        }, {
+                            "who": manager.opponentplayername,
+                            "cards": manager.opponentcards,
+                            "won": manager.showWinner === -1
+                        }]
 
-                delegate: Column {
-                    id: side
+                    delegate: Column {
+                        id: side
 
-                    required property var modelData
-                    required property int index
+                        required property var modelData
+                        required property int index
 
-                    objectName: index === 0 ? "mine" : "opponent"
-                    spacing: Theme.tightGap
-                    opacity: side.modelData.won ? 1 : 0.55
-                    y: side.modelData.won ? -10 : 10
-                    Behavior on y  {
-                        NumberAnimation {
-                            duration: Theme.smooth
+                        objectName: index === 0 ? "mine" : "opponent"
+                        spacing: Theme.tightGap
+                        opacity: side.modelData.won ? 1 : 0.55
+                        y: side.modelData.won ? -10 : 10
+                        Behavior on y  {
+                            NumberAnimation {
+                                duration: Theme.smooth
+                            }
                         }
-                    }
 
-                    Label {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: side.modelData.who + (side.modelData.won ? "  ★" : "")
-                        weight: Font.Bold
-                        color: side.modelData.won ? Theme.gold : Theme.text
-                    }
+                        Label {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: side.modelData.who + (side.modelData.won ? "  ★" : "")
+                            weight: Font.Bold
+                            color: side.modelData.won ? Theme.gold : Theme.text
+                        }
 
-                    Row {
-                        spacing: -24
+                        Row {
+                            spacing: -24
 
-                        Repeater {
-                            model: 3
+                            Repeater {
+                                model: 3
 
-                            delegate: PlayingCard {
-                                required property int index
+                                delegate: PlayingCard {
+                                    required property int index
 
-                                width: 100
-                                code: side.modelData.cards.length > index ? side.modelData.cards[index] : ""
-                                faceUp: side.modelData.cards.length > index
-                                flipDuration: Theme.smooth + 100 * index
+                                    width: 100
+                                    code: side.modelData.cards.length > index ? side.modelData.cards[index] : ""
+                                    faceUp: side.modelData.cards.length > index
+                                    flipDuration: Theme.smooth + 100 * index
+                                }
                             }
                         }
                     }

@@ -339,158 +339,170 @@ Scene {
         }
     }
 
-    PopUp {
-        objectName: "betPopUp"
-        shown: room.betShown
-        title: room.BetPopUpBetText
-        panelWidth: 660
-        onCloseRequested: room.closeBet()
+    Later {
+        when: room.betShown
+        PopUp {
+            objectName: "betPopUp"
+            shown: room.betShown
+            title: room.BetPopUpBetText
+            panelWidth: 660
+            onCloseRequested: room.closeBet()
 
-        Column {
-            width: 596
-            spacing: Theme.gap
+            Column {
+                width: 596
+                spacing: Theme.gap
 
-            Caption {
-                text: "Contract money"
+                Caption {
+                    text: "Contract money"
+                }
+
+                Row {
+                    spacing: Theme.tightGap
+
+                    Repeater {
+                        model: room.amounts
+
+                        delegate: Choice {
+                            required property int index
+                            required property int modelData
+
+                            objectName: "amount" + modelData
+                            width: 143
+                            height: Theme.target
+                            text: "₹" + modelData
+                            selected: room.selectedAmount === index
+                            onClicked: room.selectamount(index)
+                        }
+                    }
+                }
+
+                Row {
+                    spacing: Theme.gap
+
+                    RoundButton {
+                        objectName: "minus"
+                        glyph: "minus"
+                        text: "Fewer"
+                        onClicked: room.minus()
+                    }
+
+                    TextField {
+                        objectName: "multiplier"
+                        width: 300
+                        numeric: true
+                        text: room.multiplierText
+                        placeholderText: "Multiplier"
+                        onTextEdited: room.OnChangeText(text)
+                    }
+
+                    RoundButton {
+                        objectName: "plus"
+                        glyph: "plus"
+                        text: "More"
+                        onClicked: room.plus()
+                    }
+                }
+
+                Label {
+                    objectName: "contract"
+                    text: room.betamountpaneltext
+                    color: Theme.gold
+                    weight: Font.ExtraBold
+                }
+
+                Caption {
+                    text: "Seconds left: " + room.betpaneltimer
+                }
+
+                Row {
+                    spacing: Theme.gap
+
+                    Button {
+                        objectName: "cancelBet"
+                        width: 290
+                        kind: "indigo"
+                        text: "Cancel"
+                        onClicked: room.closeBet()
+                    }
+
+                    Button {
+                        objectName: "confirmBet"
+                        width: 290
+                        text: "Confirm"
+                        onClicked: room.placebet()
+                    }
+                }
             }
+        }
+    }
 
-            Row {
-                spacing: Theme.tightGap
+    Later {
+        when: room.verdict === 1
+        PopUp {
+            objectName: "winPopUp"
+            shown: room.verdict === 1
+            title: "Congratulations"
+            panelWidth: 600
+            onCloseRequested: room.closeVerdict()
+
+            VerdictBody {
+                table: room
+                won: true
+            }
+        }
+    }
+
+    Later {
+        when: room.verdict === 2
+        PopUp {
+            objectName: "lossPopUp"
+            shown: room.verdict === 2
+            title: "Better luck next time"
+            panelWidth: 600
+            onCloseRequested: room.closeVerdict()
+
+            VerdictBody {
+                table: room
+                won: false
+            }
+        }
+    }
+
+    Later {
+        when: room.histories.detailsShown
+        PopUp {
+            objectName: "detailsPopUp"
+            shown: room.histories.detailsShown
+            title: "Bet details"
+            panelWidth: 620
+            onCloseRequested: room.histories.hideDetails()
+
+            Column {
+                width: 556
 
                 Repeater {
-                    model: room.amounts
+                    model: room.histories.details
 
-                    delegate: Choice {
+                    delegate: Item {
                         required property int index
-                        required property int modelData
+                        required property string title
+                        required property string value
 
-                        objectName: "amount" + modelData
-                        width: 143
-                        height: Theme.target
-                        text: "₹" + modelData
-                        selected: room.selectedAmount === index
-                        onClicked: room.selectamount(index)
-                    }
-                }
-            }
+                        width: 556
+                        height: 44
 
-            Row {
-                spacing: Theme.gap
+                        Caption {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.title
+                        }
 
-                RoundButton {
-                    objectName: "minus"
-                    glyph: "minus"
-                    text: "Fewer"
-                    onClicked: room.minus()
-                }
-
-                TextField {
-                    objectName: "multiplier"
-                    width: 300
-                    numeric: true
-                    text: room.multiplierText
-                    placeholderText: "Multiplier"
-                    onTextEdited: room.OnChangeText(text)
-                }
-
-                RoundButton {
-                    objectName: "plus"
-                    glyph: "plus"
-                    text: "More"
-                    onClicked: room.plus()
-                }
-            }
-
-            Label {
-                objectName: "contract"
-                text: room.betamountpaneltext
-                color: Theme.gold
-                weight: Font.ExtraBold
-            }
-
-            Caption {
-                text: "Seconds left: " + room.betpaneltimer
-            }
-
-            Row {
-                spacing: Theme.gap
-
-                Button {
-                    objectName: "cancelBet"
-                    width: 290
-                    kind: "indigo"
-                    text: "Cancel"
-                    onClicked: room.closeBet()
-                }
-
-                Button {
-                    objectName: "confirmBet"
-                    width: 290
-                    text: "Confirm"
-                    onClicked: room.placebet()
-                }
-            }
-        }
-    }
-
-    PopUp {
-        objectName: "winPopUp"
-        shown: room.verdict === 1
-        title: "Congratulations"
-        panelWidth: 600
-        onCloseRequested: room.closeVerdict()
-
-        VerdictBody {
-            room: room
-            won: true
-        }
-    }
-
-    PopUp {
-        objectName: "lossPopUp"
-        shown: room.verdict === 2
-        title: "Better luck next time"
-        panelWidth: 600
-        onCloseRequested: room.closeVerdict()
-
-        VerdictBody {
-            room: room
-            won: false
-        }
-    }
-
-    PopUp {
-        objectName: "detailsPopUp"
-        shown: room.histories.detailsShown
-        title: "Bet details"
-        panelWidth: 620
-        onCloseRequested: room.histories.hideDetails()
-
-        Column {
-            width: 556
-
-            Repeater {
-                model: room.histories.details
-
-                delegate: Item {
-                    required property int index
-                    required property string title
-                    required property string value
-
-                    width: 556
-                    height: 44
-
-                    Caption {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.title
-                    }
-
-                    Label {
-                        objectName: "detail" + parent.index
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: parent.value
-                        weight: Font.Bold
+                        Label {
+                            objectName: "detail" + parent.index
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: parent.value
+                            weight: Font.Bold
+                        }
                     }
                 }
             }

@@ -7,7 +7,7 @@ import Parlour.Colour
 Column {
     id: body
 
-    required property CPV_Socket_Manager room
+    required property CPV_Socket_Manager table
     required property bool won
 
     width: 536
@@ -20,13 +20,13 @@ Column {
         Picture {
             width: 72
             height: 72
-            name: body.room.resultNumber !== "" ? "ColourPeriod/ball" + body.room.resultNumber : ""
+            name: body.table.resultNumber !== "" ? "ColourPeriod/ball" + body.table.resultNumber : ""
         }
 
         Label {
             objectName: body.won ? "winText" : "lossText"
             anchors.verticalCenter: parent.verticalCenter
-            text: body.room.resultColour + " · " + body.room.resultSize
+            text: body.table.resultColour + " · " + body.table.resultSize
             size: Theme.tileSize
             weight: Font.ExtraBold
         }
@@ -36,18 +36,18 @@ Column {
         objectName: "winAmount"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: body.won
-        text: "₹" + body.room.winAmount
+        text: "₹" + body.table.winAmount
         size: Theme.totalSize
     }
 
     Caption {
         objectName: body.won ? "winPeriod" : "lossPeriod"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: body.room.periodText
+        text: body.table.periodText
     }
 
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: body.room.autoclose
+        text: body.table.autoclose
     }
 }

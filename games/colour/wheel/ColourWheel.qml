@@ -30,7 +30,11 @@ Item {
 
         objectName: "wheelFace"
         anchors.centerIn: parent
+        width: 480
+        height: 480
         name: "ColourWheel/wheel"
+        // It turns, but keeps its size.
+        atDrawnSize: true
         Accessible.role: Accessible.Graphic
         Accessible.name: wheel.winning >= 0 ? "Wheel on " + wheel.winning : "Wheel"
 
@@ -46,8 +50,11 @@ Item {
     Picture {
         objectName: "litSector"
         anchors.centerIn: parent
+        width: 480
+        height: 480
         visible: wheel.highlighted >= 0 && !spin.running
         name: "ColourWheel/lit"
+        atDrawnSize: true
     }
 
     Picture {

@@ -127,40 +127,43 @@ Scene {
         }
     }
 
-    PopUp {
-        objectName: "historyPanel"
-        shown: room.historyShown
-        title: "Winning history"
-        panelWidth: 760
-        onCloseRequested: room.hidehistory()
+    Later {
+        when: room.historyShown
+        PopUp {
+            objectName: "historyPanel"
+            shown: room.historyShown
+            title: "Winning history"
+            panelWidth: 760
+            onCloseRequested: room.hidehistory()
 
-        Flow {
-            width: 696
-            spacing: Theme.gridGap
+            Flow {
+                width: 696
+                spacing: Theme.gridGap
 
-            Repeater {
-                model: room.past
+                Repeater {
+                    model: room.past
 
-                delegate: Item {
-                    required property int index
-                    required property string number
+                    delegate: Item {
+                        required property int index
+                        required property string number
 
-                    width: 72
-                    height: 72
+                        width: 72
+                        height: 72
 
-                    Picture {
-                        objectName: "past" + parent.index
-                        anchors.centerIn: parent
-                        name: "ColourWheel/ball" + parent.number
-                        Accessible.name: parent.number
+                        Picture {
+                            objectName: "past" + parent.index
+                            anchors.centerIn: parent
+                            name: "ColourWheel/ball" + parent.number
+                            Accessible.name: parent.number
+                        }
                     }
                 }
             }
-        }
 
-        Caption {
-            y: 190
-            text: "Newest first. 0 is red and violet, 5 is green and violet."
+            Caption {
+                y: 190
+                text: "Newest first. 0 is red and violet, 5 is green and violet."
+            }
         }
     }
 }

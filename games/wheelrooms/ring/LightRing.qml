@@ -28,8 +28,10 @@ Item {
     }
 
     Picture {
-        anchors.fill: parent
+        width: ring.width
+        height: ring.height
         name: ring.picture
+        atDrawnSize: true
     }
 
     Repeater {

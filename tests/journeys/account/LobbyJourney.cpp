@@ -79,7 +79,7 @@ TEST_F(Lobby, ALoginOnASecondDeviceEndsThisOneAtTheLobby) {
     picture("logged-in-elsewhere");
     waitForScene("LoginRegister.trelo");
     EXPECT_FALSE(preferences->has("id") || preferences->has("token"));
-    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().value<QImage>().isNull());
+    EXPECT_TRUE(Pictures::isEmpty(SpriteManager::Instance->profile_image));
 }
 
 TEST_F(Lobby, ALoginOnASecondDeviceEndsThisOneAtAColdStart) {
@@ -288,7 +288,7 @@ TEST_F(Lobby, LogoutForgetsThePlayerAndTheirPictures) {
     tap("logout");
     waitForScene("LoginRegister.trelo");
     EXPECT_FALSE(preferences->has("id"));
-    EXPECT_TRUE(SpriteManager::Instance->profile_image.value().value<QImage>().isNull());
+    EXPECT_TRUE(Pictures::isEmpty(SpriteManager::Instance->profile_image));
     EXPECT_TRUE(SpriteManager::Instance->app_banner.value().isEmpty());
 }
 

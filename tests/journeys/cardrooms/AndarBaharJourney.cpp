@@ -68,6 +68,19 @@ TEST_F(AndarBahar, AWonAndThenALostRoundLeaveTheWalletAsTheLedgerHasIt) {
     waitUntilGone("statisticsPanelClose");
 }
 
+TEST_F(AndarBahar, TheStatisticsAreMadeWhenFirstOpenedAndKeptAfter) {
+    enter();
+    QObject* scene = find("andarBaharScene");
+    EXPECT_EQ(scene->findChild<QQuickItem*>("statisticsPanel"), nullptr);
+    tap("statistics");
+    QQuickItem* panel = waitForItem("statisticsPanel");
+    tap("statisticsPanelClose");
+    waitUntilGone("statisticsPanelClose");
+    EXPECT_EQ(scene->findChild<QQuickItem*>("statisticsPanel"), panel);
+    tap("statistics");
+    EXPECT_EQ(waitForItem("statisticsPanel"), panel);
+}
+
 TEST_F(AndarBahar, ALowWalletStakesNothing) {
     enter(5);
     EXPECT_FALSE(find("chip50")->isEnabled());

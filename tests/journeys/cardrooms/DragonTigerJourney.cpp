@@ -13,6 +13,18 @@ struct DragonTiger : Journey {
     }
 };
 
+TEST_F(DragonTiger, TheStatisticsAreMadeWhenFirstOpenedAndKeptAfter) {
+    QObject* scene = find("dragonTigerScene");
+    EXPECT_EQ(scene->findChild<QQuickItem*>("statisticsPanel"), nullptr);
+    tap("statistics");
+    QQuickItem* panel = waitForItem("statisticsPanel");
+    tap("statisticsPanelClose");
+    waitUntilGone("statisticsPanelClose");
+    EXPECT_EQ(scene->findChild<QQuickItem*>("statisticsPanel"), panel);
+    tap("statistics");
+    EXPECT_EQ(waitForItem("statisticsPanel"), panel);
+}
+
 TEST_F(DragonTiger, ATieWonAndThenADragonLostLeaveTheWalletAsTheLedgerHasIt) {
     tap("chip100");
     sandbox.nextOutcome("dragon_tiger", "2");

@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ TEST_F(RoomTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
         openFromTile(tile, key);
         EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
         waitFor("the round", [&] { return textOf("timerText") != ""; });
+        // Each of the room's own pictures, and those that the rooms share, is cut at about the size drawn.
+        EXPECT_THAT(oversizedPictures(window(), QString(key).remove(".trelo") + "/"), testing::IsEmpty());
+        EXPECT_THAT(oversizedPictures(window(), "rooms/"), testing::IsEmpty());
         if (key == "DragonTiger.trelo")
             picture("from its tile");
         tap("back");

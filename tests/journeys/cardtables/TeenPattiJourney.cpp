@@ -34,6 +34,11 @@ struct TeenPatti : Journey {
         advance(0.3s);
     }
 
+    /// A part of the table if it has been made, shown or not.
+    QQuickItem* made(const QString& name) {
+        return waitForItem("teenPattiScene")->findChild<QQuickItem*>(name);
+    }
+
     QString detailOf(const QString& button) { return waitForItem(button)->property("detail").toString(); }
 
     QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/teenpatti", name); }
@@ -67,6 +72,8 @@ TEST_F(TeenPatti, PlaysBlindSeesChaalsAndWinsTheShowThenPlaysAgain) {
     picture("before show");
     tap("showButton");
     waitFor("the show", [&] { return shows("showpanel"); });
+    QQuickItem* show = made("showpanel");
+    ASSERT_NE(show, nullptr);
     advance(1s);
     picture("show");
     EXPECT_TRUE(table()->seats[0].winner);
@@ -77,6 +84,7 @@ TEST_F(TeenPatti, PlaysBlindSeesChaalsAndWinsTheShowThenPlaysAgain) {
     waitFor("the next game", [&] { return table()->gameID() != first && table()->seats[0].playing; }, 60s);
     advance(3s);
     picture("next game");
+    EXPECT_EQ(made("showpanel"), show) << "the show is kept for the next game";
     EXPECT_EQ(sent("start-game").size(), 2);
 }
 
@@ -121,6 +129,9 @@ TEST_F(TeenPatti, ALinkCutMidGameComesBackToTheSameSeatAndTheTableIsRedrawn) {
 TEST_F(TeenPatti, WithTheServerGoneThePanelStaysAndLeadsHome) {
     sitDown();
     waitForMyTurn();
+    // The table's panels are made when first shown.
+    EXPECT_EQ(made("reconnectPanel"), nullptr);
+    EXPECT_EQ(made("sideShowQuestion"), nullptr);
     sandbox.setSocketsDown(true);
     waitForItem("goHome");
     const auto losses = [&] { return log.all.filter("disconnected from /teenpatti").size(); };
@@ -158,6 +169,7 @@ TEST_F(TeenPatti, ASideShowRefusedThenAcceptedAndOneAskedOfThePlayer) {
     EXPECT_TRUE(table()->seats[2].packed);
 
     // The computer left asks the player.
+    EXPECT_EQ(made("sideShowQuestion"), nullptr) << "made when first asked";
     waitFor("the question", [&] { return table()->slideshowcanvas.value(); }, 60s);
     advance(0.6s);
     picture("asked");

@@ -1,6 +1,7 @@
 #include "core/Configuration.h"
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -149,6 +150,10 @@ TEST_F(ColourPeriod, AContractOfNothingIsNotPosted) {
 
 TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     enter();
+    // The pop-ups are made when first shown, and kept after.
+    QObject* scene = find("colourPeriodScene");
+    for (const char* name : {"betPopUp", "winPopUp", "lossPopUp", "detailsPopUp"})
+        EXPECT_EQ(scene->findChild<QQuickItem*>(name), nullptr) << name;
     sandbox.nextOutcome("color_prediction", "5");
     contract("5", 10);
     waitFor("the marker", [&] { return own("5") == "10"; });
@@ -159,8 +164,11 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     EXPECT_EQ(textOf("winAmount"), "₹90");
     EXPECT_TRUE(textOf("winPeriod").startsWith("Period: 30 Sec "));
     advance(0.5s);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "ColourPeriod/"), testing::IsEmpty());
     picture("won");
     waitUntilGone("winPopUpPanel", 4s);
+    QQuickItem* win = scene->findChild<QQuickItem*>("winPopUp");
     EXPECT_EQ(own("5"), "");
 
     waitForOpenRound();
@@ -173,6 +181,7 @@ TEST_F(ColourPeriod, AWinAndALossShowTheirPopUpsAndTheHistoriesFollow) {
     advance(0.5s);
     picture("lost");
     waitUntilGone("lossPopUpPanel", 4s);
+    EXPECT_EQ(scene->findChild<QQuickItem*>("winPopUp"), win);
 
     waitFor("the strip", [&] { return shows("five1"); });
     EXPECT_EQ(find("five0")->property("name").toString(), "ColourPeriod/ball0");

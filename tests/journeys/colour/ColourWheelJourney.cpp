@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -70,14 +71,22 @@ TEST_F(ColourWheel, TheWheelStopsOnTheDrawnNumberAndPaysAWinThenALoss) {
     waitFor("the wallet", [&] { return shownWallet() == sandbox.wallet(player); });
     EXPECT_EQ(sandbox.wallet(player), "1290.00");
 
+    // The history is made when first opened, and kept after.
+    QObject* scene = find("colourWheelScene");
+    EXPECT_EQ(scene->findChild<QQuickItem*>("historyPanel"), nullptr);
     tap("history");
-    waitForItem("historyPanelClose");
+    QQuickItem* panel = waitForItem("historyPanelClose");
     EXPECT_EQ(find("past0")->property("name").toString(), "ColourWheel/ball0");
     EXPECT_EQ(find("past1")->property("name").toString(), "ColourWheel/ball7");
     advance(0.5s);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "ColourWheel/"), testing::IsEmpty());
+    EXPECT_TRUE(decodedAsDrawn(window(), "ColourWheel/wheel"));
     picture("history");
     tap("historyPanelClose");
     waitUntilGone("historyPanelClose");
+    tap("history");
+    EXPECT_EQ(waitForItem("historyPanelClose"), panel);
 }
 
 TEST_F(ColourWheel, RefusalsAndTapsOutsideARoundPostNothingOrKeepTheWallet) {

@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     sandbox.control("aviatorBet", {{"id", other.id}, {"amount", "500"}, {"cashOutAt", 1.5}});
     waitForCountdown();
     picture("countdown");
+    // The launch pad and the count are decoded at the size drawn, not at their files'.
+    EXPECT_TRUE(decodedAsDrawn(window(), "Aviator/launch-pad"));
+    EXPECT_TRUE(decodedAsDrawn(window(), find("countdown")->property("name").toString()));
 
     tap("bet1");
     waitForText("Bet Placed, Please Wait For The Round to Start!");
@@ -56,6 +60,8 @@ TEST_F(Crash, ABetRidesTheFlightAndCashesOutAtTheMultiplierShown) {
     waitForTakeOff();
     EXPECT_FALSE(shows("status1"));
     waitForMultiplier(1.8);
+    // The pictures are cut at about the size drawn.
+    EXPECT_THAT(oversizedPictures(window(), "Aviator/"), testing::IsEmpty());
     picture("flight");
     const QString shown = cashOut(1);
     const Sandbox::Call redeem = sandbox.calls("api/aviator/redeem").last();

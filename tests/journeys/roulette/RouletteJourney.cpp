@@ -1,5 +1,6 @@
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
     for (const auto& [winning, shown] : rounds)
         sandbox.nextOutcome("roulette", winning);
     enter();
+    // The win and the history are made when first shown, and kept for the rounds after.
+    EXPECT_EQ(find("rouletteScene")->findChild<QQuickItem*>("winPopUp"), nullptr);
+    EXPECT_EQ(find("rouletteScene")->findChild<QQuickItem*>("historyPanel"), nullptr);
+    QQuickItem* win = nullptr;
     for (const auto& [winning, shown] : rounds) {
         tap("chip1");
         tapSpace("high" + shown);
@@ -89,7 +94,12 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
         picture("landed on " + shown);
         EXPECT_EQ(waitForToast("congratulation!! You Won "),
                   "congratulation!! You Won " + QString(shown == "3" ? "38" : "36"));
-        waitForItem("winPopUp");
+        QQuickItem* shownWin = waitForItem("winPopUp");
+        // Made already shown, it still grows in.
+        EXPECT_LT(shownWin->scale(), 1);
+        if (win)
+            EXPECT_EQ(shownWin, win);
+        win = shownWin;
         if (shown == "00") {
             advance(600ms);
             picture("won on 00");
@@ -262,6 +272,32 @@ TEST_F(Roulette, EachTableOpensFromItsLobbyTile) {
     tap("tileRoulette2D");
     waitForScene("Roulette2D.trelo");
     waitForItem("roulette2DScene");
+}
+
+TEST_F(Roulette, TheTablesLargePicturesDecodeAtTheScreensPixelsOfThemAndNeverSofter) {
+    enter();
+    // The files' pixels, against what this screen draws of them where the camera brings them nearest. (The
+    // wooden table is drawn larger than its file even here.)
+    const QList<std::pair<QString, QSize>> files{{"Roulette/felt", {2380, 896}},
+                                                 {"Roulette/bowl", {1120, 1120}}};
+    for (const auto& [name, file] : files) {
+        const QSize decoded = decodedPixels(window(), name);
+        EXPECT_LT(decoded.width(), file.width()) << qPrintable(name);
+        EXPECT_GT(decoded.width(), file.width() / 4) << qPrintable(name);
+    }
+    // The felt's front edge, the nearest to the camera, is drawn no wider than its decoded pixels.
+    QQuickItem* felt = shownPicture(window(), "Roulette/felt");
+    ASSERT_NE(felt, nullptr);
+    const qreal front =
+        QLineF(felt->mapToScene({0, felt->height()}), felt->mapToScene({felt->width(), felt->height()}))
+            .length();
+    EXPECT_GE(decodedPixels(window(), "Roulette/felt").width(), front * window().effectiveDevicePixelRatio());
+
+    // On a screen with twice the pixels for each unit, as a dense phone has, each gets its file's pixels.
+    window().resize(window().size() * 2);
+    advance(100ms);
+    for (const auto& [name, file] : files)
+        waitFor(name + " at its file's pixels", [&] { return decodedPixels(window(), name) == file; });
 }
 
 } // namespace

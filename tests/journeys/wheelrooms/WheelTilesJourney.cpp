@@ -1,4 +1,5 @@
 #include "tests/driver/Journey.h"
+#include "tests/driver/PictureSizes.h"
 
 namespace {
 
@@ -18,6 +19,10 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
         openFromTile(tile, key);
         EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
         waitFor("the round", [&] { return textOf("timerText") != ""; });
+        // Each picture is cut at about the size that the room draws it.
+        EXPECT_THAT(oversizedPictures(window(), QString(key).remove(".trelo") + "/"), testing::IsEmpty());
+        if (key == "AnimalRoulette.trelo")
+            EXPECT_TRUE(decodedAsDrawn(window(), "AnimalRoulette/ring"));
         picture("from its tile");
         tap("back");
         waitForScene("HomePage.trelo");
