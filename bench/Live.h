@@ -11,6 +11,7 @@ int liveRun(const QStringList& arguments);
 /// pictures and reports the frames' times.
 int floorRun(const QStringList& arguments);
 
-/// Runs on the manual clock: `frames` (coins, the scenes' own work, the history's rows), `soak` (memory over
-/// many rounds and scene changes).
+/// Runs on the manual clock: `frames` (coins, the scenes' own work, the history's rows), `openings` (the
+/// first opening of pop-ups that are made when first shown), `soak` (memory over many rounds and scene
+/// changes).
 int steppedRun(const QStringList& arguments);

@@ -7,6 +7,7 @@
 #include "wallet/history/GameHistory.h"
 
 #include <QJsonObject>
+#include <QTest>
 
 namespace {
 
@@ -120,6 +121,50 @@ void historyRows(SteppedApp& app) {
     app.advance(1s);
 }
 
+/// The app's own work when a pop-up that is made on first showing is first opened: the main thread's
+/// processor time from the tap to the end of the synchronisation of the frame that follows it, or of any
+/// frame of the second after, while the pop-up grows in and its content arrives, if one of those is longer.
+double firstOpening(SteppedApp& app, const QString& button, const QString& panel) {
+    app.waitForItem(button);
+    app.advance(0.5s);
+    if (app.find(panel))
+        throw Failure(panel + " is open before its button is tapped");
+    const QQuickItem* item = app.waitForItem(button);
+    const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
+    const double begun = Probe::threadMilliseconds();
+    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre);
+    app.clock.layOut();
+    const double tapped = Probe::threadMilliseconds() - begun;
+    double longest = tapped + app.draw().own;
+    for (int frame = 1; frame < 50; ++frame)
+        longest = std::max(longest, app.draw().own);
+    app.waitForItem(panel);
+    return longest;
+}
+
+/// The first opening of pop-ups of the lobby, the wallet and two tables, each closed again after.
+void openings(SteppedApp& app) {
+    const auto lobby = [&](const QString& button, const QString& popUp, const QString& figure) {
+        Probe::report(figure, firstOpening(app, button, popUp + "Panel"));
+        app.tap(popUp + "Close");
+        app.waitFor(popUp + " to close", [&] { return !app.find(popUp + "Panel"); });
+    };
+    // The lobby greets with its banner and then the daily bonus.
+    app.tap("welcomePopUpClose");
+    app.tap("dailyRewardsPopUpClose");
+    app.waitFor("the lobby", [&] { return !app.find("dailyRewardsPopUpPanel"); });
+    lobby("addCash", "addCashPopUp", "openAddCash");
+    lobby("settingsButton", "settingsPopUp", "openSettings");
+    lobby("footerHistory", "historyPopUp", "openHistory");
+    lobby("footerStatement", "statementPopUp", "openStatement");
+
+    app.open("Roulette.trelo");
+    Probe::report("openRouletteSettings", firstOpening(app, "settings", "settingsPanelPanel"));
+    app.open("Slot.trelo");
+    Probe::report("openPayTable", firstOpening(app, "payTableButton", "payTablePanel"));
+    app.open("HomePage.trelo");
+}
+
 /// Visits of the crash room, five short rounds each, with the lobby between: two scene changes a visit.
 void soak(SteppedApp& app, int warmUp, int visits) {
     const auto visit = [&] {
@@ -152,6 +197,8 @@ int steppedRun(const QStringList& arguments) {
         coins(app);
     if (part == "frames" || part == "scenes")
         scenes(app);
+    if (part == "openings")
+        openings(app);
     if (part == "soak")
         soak(app, arguments.value(1).toInt(), arguments.value(2).toInt());
     return 0;

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -185,6 +186,19 @@ int bench() {
         report.add("the app's own work per frame, p99: " + name, ms(pictures.at("ownP99")), ms(4), ms(own),
                    own <= 4);
     }
+
+    // The first opening of a pop-up that is made when first shown, the slowest of them: one frame's budget.
+    const Figures opened = measure({"stepped", "openings"});
+    const auto slowest = std::ranges::max_element(opened, {}, &Figures::value_type::second);
+    const std::map<QString, QString> popUps{{"openAddCash", "add cash"},
+                                            {"openSettings", "settings"},
+                                            {"openHistory", "bet history"},
+                                            {"openStatement", "statement"},
+                                            {"openRouletteSettings", "roulette's settings"},
+                                            {"openPayTable", "slot's pay table"}};
+    report.add("the app's own work, a pop-up's first opening (" + popUps.at(slowest->first) + ")",
+               ms(pictures.at("ownP99")), "16.7 ms", ms(slowest->second), slowest->second <= 16.7);
+
     const double few = frames.at("history100"), many = frames.at("history10000");
     report.add("opening and scrolling 10,000 history rows (floor: 100 rows)", ms(few), ms(2 * few), ms(many),
                many <= 2 * few);

@@ -54,9 +54,20 @@ Row {
         }
     }
 
-    KitControls {
-        visible: bar.manager.kitFeatures
-        controls: bar.controls
+    // Made when the machine's own features are first turned on.
+    Loader {
+        readonly property bool wanted: bar.manager.kitFeatures
+
+        function make() {
+            if (wanted && !item)
+                setSource("KitControls.qml", {
+                        "controls": bar.controls
+                    });
+        }
+
+        visible: wanted
+        onWantedChanged: make()
+        Component.onCompleted: make()
     }
 
     Plate {

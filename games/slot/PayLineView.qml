@@ -1,4 +1,5 @@
-// One pay line across the window in the renderer that the machine names: "solid", "dot" or "gradient".
+// One pay line across the window in the renderer that the machine names: "solid", "dot" or "gradient". The
+// line is drawn from the first time it shows.
 import QtQuick
 import Parlour.Kit
 import Parlour.Slot
@@ -13,7 +14,11 @@ Loader {
     property int dotsLit: -1
     property int dotCount: 24
     property real thickness: 7
+    property bool made: false
 
+    active: made
+    onVisibleChanged: made = made || visible
+    Component.onCompleted: made = visible
     sourceComponent: renderer === "dot" ? dots : renderer === "gradient" ? band : solid
 
     Binding {

@@ -107,48 +107,55 @@ PopUp {
             }
         }
 
-        Grid {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: window.page === 1
-            columns: 5
-            spacing: Theme.gap
+        // The lines' page is made when first turned to.
+        Later {
+            z: 0
+            when: window.page === 1
 
-            Repeater {
-                model: window.manager.slotController.linesController.lines
+            Grid {
+                objectName: "payTableLines"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: window.page === 1
+                columns: 5
+                spacing: Theme.gap
 
-                Well {
-                    id: lineCard
+                Repeater {
+                    model: window.manager.slotController.linesController.lines
 
-                    required property int index
-                    required property int number
-                    required property var rows
+                    Well {
+                        id: lineCard
 
-                    width: 168
-                    height: 150
+                        required property int index
+                        required property int number
+                        required property var rows
 
-                    Label {
-                        x: Theme.tightGap
-                        y: 4
-                        text: "Line " + lineCard.number
-                        size: Theme.captionSize
-                    }
+                        width: 168
+                        height: 150
 
-                    Grid {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 36
-                        columns: 5
-                        spacing: 4
+                        Label {
+                            x: Theme.tightGap
+                            y: 4
+                            text: "Line " + lineCard.number
+                            size: Theme.captionSize
+                        }
 
-                        Repeater {
-                            model: 15
+                        Grid {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 36
+                            columns: 5
+                            spacing: 4
 
-                            Rectangle {
-                                required property int index
+                            Repeater {
+                                model: 15
 
-                                width: 26
-                                height: 30
-                                radius: 5
-                                color: lineCard.rows[index % 5] === Math.floor(index / 5) ? window.colours[lineCard.index % window.colours.length] : Theme.track
+                                Rectangle {
+                                    required property int index
+
+                                    width: 26
+                                    height: 30
+                                    radius: 5
+                                    color: lineCard.rows[index % 5] === Math.floor(index / 5) ? window.colours[lineCard.index % window.colours.length] : Theme.track
+                                }
                             }
                         }
                     }

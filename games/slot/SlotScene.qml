@@ -11,6 +11,9 @@ Scene {
 
     readonly property SlotController machine: manager.slotController
     readonly property SlotControls controls: manager.slotControls
+    // For the parts made later, whose own `manager` would hide the id.
+    readonly property SlotManager game: manager
+    property bool payTableShown: false
     readonly property var lineColours: ["#FFD666", "#6CF0A8", "#FF8FA3", "#7FC8FF", "#C89BFF", "#FFB35C", "#5CE1E6", "#FF6FD8", "#B8F35C", "#FFFFFF"]
 
     objectName: "slotScene"
@@ -40,7 +43,7 @@ Scene {
             objectName: "payTableButton"
             glyph: "info"
             text: "Pay table"
-            onClicked: payTable.shown = true
+            onClicked: scene.payTableShown = true
         }
 
         RoundButton {
@@ -223,65 +226,74 @@ Scene {
             }
         }
 
-        // The machine's jackpots, held reels and free spins, when its own features are on.
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 2
-            spacing: Theme.tightGap
-            visible: manager.kitFeatures
+        // The machine's jackpots and held reels, made when its own features are first turned on.
+        Later {
+            z: 0
+            when: manager.kitFeatures
 
-            Repeater {
-                model: [["MINI", scene.controls.MiniJackpotAmountText], ["MAXI", scene.controls.MaxiJackpotAmountText], ["MEGA", scene.controls.MegaJackpotAmountText]]
+            Item {
+                anchors.fill: parent
+                visible: manager.kitFeatures
 
-                Tag {
-                    required property var modelData
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 2
+                    spacing: Theme.tightGap
 
-                    text: modelData[0] + " " + modelData[1]
-                    kind: "gold"
+                    Repeater {
+                        model: [["MINI", scene.controls.MiniJackpotAmountText], ["MAXI", scene.controls.MaxiJackpotAmountText], ["MEGA", scene.controls.MegaJackpotAmountText]]
+
+                        Tag {
+                            required property var modelData
+
+                            text: modelData[0] + " " + modelData[1]
+                            kind: "gold"
+                        }
+                    }
                 }
-            }
-        }
 
-        // Each pill is drawn 34 high in a tap target of 48.
-        Row {
-            x: reelWindow.x
-            y: reelWindow.y + reelWindow.height - 1
-            spacing: reelWindow.gap
-            visible: manager.kitFeatures && scene.controls.hold.active
+                // Each pill is drawn 34 high in a tap target of 48.
+                Row {
+                    x: reelWindow.x
+                    y: reelWindow.y + reelWindow.height - 1
+                    spacing: reelWindow.gap
+                    visible: manager.kitFeatures && scene.controls.hold.active
 
-            Repeater {
-                model: 5
+                    Repeater {
+                        model: 5
 
-                Tappable {
-                    id: holdButton
+                        Tappable {
+                            id: holdButton
 
-                    required property int index
-                    readonly property bool held: scene.controls.hold.holdReels[index] === true
+                            required property int index
+                            readonly property bool held: scene.controls.hold.holdReels[index] === true
 
-                    objectName: "hold" + index
-                    width: reelWindow.reelWidth
-                    height: 48
-                    text: held ? "Release reel " + (index + 1) : "Hold reel " + (index + 1)
-                    enabled: scene.controls.controlsActive
-                    onClicked: scene.controls.hold.press(index, !held)
+                            objectName: "hold" + index
+                            width: reelWindow.reelWidth
+                            height: 48
+                            text: held ? "Release reel " + (index + 1) : "Hold reel " + (index + 1)
+                            enabled: scene.controls.controlsActive
+                            onClicked: scene.controls.hold.press(index, !held)
 
-                    Rectangle {
-                        anchors.centerIn: parent
-                        width: parent.width
-                        height: 34
-                        radius: height / 2
-                        color: holdButton.held ? Theme.gold : Theme.barBottom
-                        border.color: Theme.gold
-                        border.width: Theme.border
-                        scale: holdButton.down ? 0.94 : 1
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: parent.width
+                                height: 34
+                                radius: height / 2
+                                color: holdButton.held ? Theme.gold : Theme.barBottom
+                                border.color: Theme.gold
+                                border.width: Theme.border
+                                scale: holdButton.down ? 0.94 : 1
 
-                        Label {
-                            anchors.centerIn: parent
-                            text: holdButton.held ? "HELD" : "HOLD"
-                            size: Theme.captionSize
-                            weight: Font.ExtraBold
-                            color: holdButton.held ? Theme.inkOnGold : Theme.text
-                            Accessible.ignored: true
+                                Label {
+                                    anchors.centerIn: parent
+                                    text: holdButton.held ? "HELD" : "HOLD"
+                                    size: Theme.captionSize
+                                    weight: Font.ExtraBold
+                                    color: holdButton.held ? Theme.inkOnGold : Theme.text
+                                    Accessible.ignored: true
+                                }
+                            }
                         }
                     }
                 }
@@ -333,6 +345,7 @@ Scene {
             }
         }
 
+        // Made with the scene, so that its pictures are decoded before the first result shows.
         ResultPopUp {
             manager: manager
         }
@@ -345,23 +358,48 @@ Scene {
         manager: manager
     }
 
-    PayTableController {
-        id: payTable
+    // The pop-ups' frame and light, decoded behind the loading cover with the scene's other pictures, so that
+    // the pay table opens within a frame; only the pay table draws them.
+    Item {
+        visible: false
 
-        objectName: "payTable"
-        manager: manager
-        colours: scene.lineColours
-        onCloseRequested: shown = false
+        NineSlice {
+            name: "kit/pop-up"
+        }
+
+        Picture {
+            name: "kit/pop-up-light"
+        }
     }
 
-    // The machine's big-win window and jackpot window, which only its own features open.
-    BigWinWindow {
-        z: 50
-        machine: scene.machine
+    // The pay table and the windows of the machine's own features are made when first opened.
+    Later {
+        when: scene.payTableShown
+
+        PayTableController {
+            objectName: "payTable"
+            manager: scene.game
+            colours: scene.lineColours
+            shown: scene.payTableShown
+            onCloseRequested: scene.payTableShown = false
+        }
     }
 
-    JackPotWin {
+    Later {
         z: 50
-        controls: scene.controls
+        when: scene.machine.bigWinText !== ""
+
+        BigWinWindow {
+            machine: scene.machine
+        }
+    }
+
+    Later {
+        z: 50
+        when: scene.controls.jackPotShown > 0
+
+        JackPotWin {
+            controls: scene.controls
+        }
     }
 }

@@ -1,6 +1,8 @@
-// The win animation of one cell of the window: a copy of its symbol that blinks, swells, jumps or sparkles.
+// One cell of the window, where its win shows; the show is made the first time the cell wins.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Kit
+import Parlour.Slot
 
 Item {
     id: cell
@@ -14,173 +16,18 @@ Item {
     property string sprite
 
     z: order
-    onRunChanged: restart()
-    onKindChanged: {
-        if (kind === 0)
-            stopAll();
-    }
 
-    function stopAll() {
-        blink.stop();
-        swell.stop();
-        jump.stop();
-        sequence.stop();
-        copy.opacity = 1;
-        copy.scale = 1;
-        copy.y = 0;
-        copy.visible = false;
-    }
+    Later {
+        z: 0
+        when: cell.kind !== 0 || cell.particles
 
-    function restart() {
-        stopAll();
-        if (kind === 0)
-            return;
-        copy.visible = true;
-        if (kind === 1)
-            blink.restart();
-        else if (kind === 2)
-            swell.restart();
-        else if (kind === 3)
-            jump.restart();
-        else
-            sequence.restart();
-    }
-
-    Picture {
-        anchors.centerIn: parent
-        width: parent.width * 1.2
-        height: parent.height * 1.2
-        name: "Slot/cell-glow"
-        visible: cell.particles
-        opacity: 0.9
-    }
-
-    Picture {
-        id: copy
-
-        width: parent.width
-        height: parent.height
-        visible: false
-        name: cell.sprite
-    }
-
-    SequentialAnimation {
-        id: blink
-
-        loops: cell.count
-        NumberAnimation {
-            target: copy
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: 250
-            easing.type: Easing.InSine
-        }
-        NumberAnimation {
-            target: copy
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: 250
-            easing.type: Easing.InSine
-        }
-    }
-
-    SequentialAnimation {
-        id: swell
-
-        loops: cell.count
-        NumberAnimation {
-            target: copy
-            property: "scale"
-            from: 1
-            to: 1.1
-            duration: 150
-            easing.type: Easing.InSine
-        }
-        NumberAnimation {
-            target: copy
-            property: "scale"
-            from: 1.1
-            to: 1
-            duration: 150
-            easing.type: Easing.InSine
-        }
-    }
-
-    SequentialAnimation {
-        id: jump
-
-        NumberAnimation {
-            target: copy
-            property: "scale"
-            to: 2
-            duration: 200
-        }
-        NumberAnimation {
-            target: copy
-            property: "y"
-            to: cell.height * 0.4
-            duration: 500
-            easing.type: Easing.OutBounce
-        }
-        ParallelAnimation {
-            NumberAnimation {
-                target: copy
-                property: "y"
-                to: -cell.height
-                duration: 500
-                easing.type: Easing.InCirc
-            }
-            SequentialAnimation {
-                PauseAnimation {
-                    duration: 260
-                }
-                NumberAnimation {
-                    target: copy
-                    property: "scale"
-                    to: 0
-                    duration: 250
-                }
-            }
-        }
-        PropertyAction {
-            target: copy
-            property: "visible"
-            value: false
-        }
-    }
-
-    SequentialAnimation {
-        id: sequence
-
-        NumberAnimation {
-            target: copy
-            property: "rotation"
-            from: -6
-            to: 6
-            duration: 300
-        }
-        NumberAnimation {
-            target: copy
-            property: "rotation"
-            from: 6
-            to: -6
-            duration: 300
-        }
-        NumberAnimation {
-            target: copy
-            property: "rotation"
-            from: -6
-            to: 6
-            duration: 300
-        }
-        NumberAnimation {
-            target: copy
-            property: "rotation"
-            from: 6
-            to: 0
-            duration: 300
+        WinShow {
+            anchors.fill: parent
+            kind: cell.kind
+            count: cell.count
+            run: cell.run
+            particles: cell.particles
+            sprite: cell.sprite
         }
     }
 }

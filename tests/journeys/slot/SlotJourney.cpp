@@ -51,6 +51,48 @@ struct Slot : Journey {
         return shown;
     }
 
+    QList<QQuickItem*> tilesOf(int reel) {
+        QList<QQuickItem*> tiles = find("Reel(" + QString::number(reel) + ")")->childItems();
+        tiles.removeIf([](const QQuickItem* item) { return !item->objectName().startsWith("SlotSymbol: "); });
+        return tiles;
+    }
+
+    /// What the reels draw in the window, row by row from the top, read from the tiles' pictures.
+    QStringList drawnWindow() {
+        const QStringList sprites = manager().slotController.iconSprites();
+        QStringList drawn;
+        for (int row = 0; row < 3; ++row) {
+            for (int reel = 0; reel < 5; ++reel) {
+                QString symbol = "?";
+                for (const QQuickItem* tile : tilesOf(reel)) {
+                    if (tile->isVisible() && tile->property("row").toInt() == row)
+                        symbol = numbers.key(int(sprites.indexOf(tile->property("name").toString())), "?");
+                }
+                drawn += symbol;
+            }
+        }
+        return drawn;
+    }
+
+    /// The scene's item of that name, shown or not, if it has been made.
+    QQuickItem* madeItem(const QString& name) {
+        QList<QQuickItem*> queue{find("slotScene")};
+        while (!queue.isEmpty()) {
+            QQuickItem* item = queue.takeFirst();
+            if (item->objectName() == name)
+                return item;
+            queue += item->childItems();
+        }
+        return nullptr;
+    }
+    bool made(const QString& name) { return madeItem(name) != nullptr; }
+
+    /// Whether the winning line's drawing has been made.
+    bool lineDrawn(int line) {
+        const QQuickItem* view = madeItem("serverLine" + QString::number(line));
+        return view && view->property("item").value<QObject*>();
+    }
+
     QString shownWallet() { return textOf("walletAmount"); }
 };
 
@@ -109,6 +151,7 @@ TEST_F(Slot, ARoundWithoutABetSpinsToItsWindowAndShowsNoResult) {
     picture("spinning fast");
     waitForRest();
     EXPECT_EQ(shownWindow(), winning);
+    EXPECT_EQ(drawnWindow(), winning);
     EXPECT_THAT(sound.played, testing::IsSupersetOf(
                                   {"place-bet.mp3", "spin-sound-slot.wav", "reels.wav", "reel-stop.wav"}));
     advance(6s);
@@ -131,6 +174,38 @@ TEST_F(Slot, ARefusedBetFreesTheButtonAndTheReelsStillSpinAtTheClose) {
     waitForRest();
     EXPECT_EQ(shownWindow(), losing);
     EXPECT_EQ(sandbox.wallet(player), "1000.00");
+}
+
+TEST_F(Slot, TheHiddenPartsAreMadeWhenFirstShownAndKept) {
+    // A reel draws only the tiles that can come into sight, a third of its cylinder.
+    EXPECT_EQ(tilesOf(0).size(), 10);
+    for (const QString& name :
+         {"payTablePanel", "bigWin", "jackPotWin", "spinButton", "hold0", "payTableLines"})
+        EXPECT_FALSE(made(name)) << qPrintable(name);
+    // The winning lines are drawn from their first win.
+    EXPECT_FALSE(lineDrawn(0));
+
+    tap("payTableButton");
+    QQuickItem* panel = waitForItem("payTablePanel");
+    EXPECT_FALSE(made("payTableLines"));
+    tap("payTableNext");
+    waitForItem("payTableLines");
+    tap("payTableClose");
+    waitUntilGone("payTablePanel");
+    EXPECT_TRUE(made("payTablePanel"));
+    tap("payTableButton");
+    EXPECT_EQ(waitForItem("payTablePanel"), panel);
+    tap("payTableClose");
+    waitUntilGone("payTablePanel");
+
+    // A lost round draws none of the winning lines.
+    waitForOpenRound();
+    scriptWindow(losing);
+    tap("betButton");
+    waitForTimer("0");
+    waitForRest();
+    waitFor("the loss", [&] { return manager().LosePopup.value(); });
+    EXPECT_FALSE(lineDrawn(0));
 }
 
 TEST_F(Slot, ThePayTableShowsWhatTheServerPays) {
