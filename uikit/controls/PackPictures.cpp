@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickWindow>
+#include <QUrlQuery>
+#include <QtMath>
 
 namespace {
 
@@ -83,17 +85,30 @@ private:
 
 QQuickTextureFactory* PackPictures::requestTexture(const QString& id, QSize* size,
                                                    const QSize& requestedSize) {
-    // A nine-slice surface cuts its borders in the file's pixels, so it sees the picture's size in them.
-    const bool inPixels = id.endsWith(PackPictures::inPixels);
-    const QString name = inPixels ? id.chopped(PackPictures::inPixels.size()) : id;
+    // A nine-slice surface cuts its borders in the file's pixels, so it sees the picture's size in them,
+    // or in the share of them that it asks the picture decoded at, as "?pixels&scale=0.5".
+    const qsizetype query = id.indexOf(u'?');
+    const QString name = id.left(query);
+    const QUrlQuery options(query < 0 ? QString() : id.mid(query + 1));
+    const bool inPixels = options.hasQueryItem(PackPictures::inPixels.sliced(1));
     const QString file = ":/art/" + name + "@2x.png";
+    const QSize whole = QImageReader(file).size();
     // An item that gives its `sourceSize` in pixels gets the picture decoded at that, where the file has
     // more.
-    QImage image = decode(file, requestedSize);
+    QSize most = requestedSize;
+    // The renderer cuts a nine-slice in its texture's own pixels, so a surface decoded at a share of them
+    // gives that as its size, and cuts its borders at the same share.
+    QSize pixels = whole;
+    if (bool read = false; inPixels && whole.isValid()) {
+        const double scale = options.queryItemValue("scale").toDouble(&read);
+        if (read && scale > 0 && scale < 1)
+            pixels = most =
+                QSize(qRound(whole.width() * scale), qRound(whole.height() * scale)).expandedTo({1, 1});
+    }
+    QImage image = decode(file, most);
     if (image.isNull())
         return nullptr;
-    auto* texture = new PackTexture(file, QImageReader(file).size(), requestedSize,
-                                    inPixels ? 1 : pixelsPerUnit, std::move(image));
+    auto* texture = new PackTexture(file, pixels, most, inPixels ? 1 : pixelsPerUnit, std::move(image));
     if (size)
         *size = texture->textureSize();
     return texture;

@@ -39,12 +39,13 @@ TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderAndFills
             NineSlice { objectName: "button"; x: 600; y: 40; width: 236; height: 74; name: "kit/button-gold" }
         })");
     const QImage frame = window.grabWindow();
-    // Its borders are cut in the file's pixels, so its picture is as large as the file, 800 by 1120.
+    // Its borders are cut in the pixels that it is decoded at. The stage's zoom on 1280 by 720 is
+    // 1280 / 1328, so the screen shows about half of the file's 800 by 1120 pixels, and that half is decoded.
     const auto* image = find("panel")->childItems().value(0);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->property("status").toInt(), 1);
-    EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(800, 1120));
-    EXPECT_TRUE(image->property("source").toString().startsWith("image://pack/"));
+    EXPECT_EQ(image->property("source").toString(), "image://pack/kit/pop-up?pixels&scale=0.5");
+    EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(400, 560));
     // The gold button fills its item to the edges, its corners cut where they should be.
     const auto* button = find("button");
     for (const QPointF point : {QPointF(118, 58), QPointF(8, 37), QPointF(228, 37), QPointF(118, 14)}) {
@@ -61,6 +62,13 @@ TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderAndFills
     EXPECT_EQ(size, QSize(800, 1120));
     const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
     EXPECT_EQ(texture->textureSize(), QSize(800, 1120));
+    const std::unique_ptr<QQuickTextureFactory> half(
+        pictures.requestTexture("kit/pop-up?pixels&scale=0.5", &size, {}));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(size, QSize(400, 560));
+    EXPECT_EQ(half->textureByteCount(), 400 * 560 * 4);
+    const std::unique_ptr<QSGTexture> smaller(half->createTexture(&window));
+    EXPECT_EQ(smaller->textureSize(), QSize(400, 560));
 }
 
 TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixelsOfIt) {
