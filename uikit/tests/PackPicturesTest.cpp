@@ -1,5 +1,6 @@
 #include "uikit/controls/PackPictures.h"
 
+#include "engine/QuickScenes.h"
 #include "uikit/tests/QmlFixture.h"
 
 #include <QSGTexture>
@@ -8,6 +9,40 @@
 namespace {
 
 struct PackPictureFiles : QmlFixture {};
+
+/// The pack's pictures, counting which of them are held.
+class HeldPictures : public QQuickImageProvider {
+public:
+    HeldPictures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
+                                         const QSize& requestedSize) override {
+        QQuickTextureFactory* picture = pictures.requestTexture(id, size, requestedSize);
+        return picture ? new Held(id, held, picture) : nullptr;
+    }
+    std::shared_ptr<QStringList> held = std::make_shared<QStringList>();
+
+private:
+    class Held final : public QQuickTextureFactory {
+    public:
+        Held(QString id, std::shared_ptr<QStringList> held, QQuickTextureFactory* picture)
+            : id_(std::move(id)), held_(std::move(held)), picture_(picture) {
+            held_->append(id_);
+        }
+        ~Held() override { held_->removeOne(id_); }
+        QSGTexture* createTexture(QQuickWindow* window) const override {
+            return picture_->createTexture(window);
+        }
+        QSize textureSize() const override { return picture_->textureSize(); }
+        int textureByteCount() const override { return picture_->textureByteCount(); }
+        QImage image() const override { return picture_->image(); }
+
+    private:
+        QString id_;
+        std::shared_ptr<QStringList> held_;
+        std::unique_ptr<QQuickTextureFactory> picture_;
+    };
+    PackPictures pictures;
+};
 
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
     show("Picture { objectName: \"emblem\"; name: \"kit/emblem\" }");
@@ -91,6 +126,38 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
     // Either way the item sees the picture's natural size, in units.
     const auto* small = find("small");
     EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(340, 272));
+}
+
+TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
+    // Each scene is a file of its own: one that shows the emblem, one that shows the rays and the ring.
+    const QDir folder(storageFolder.path());
+    for (const auto& [file, picture] : {std::pair("First", "kit/emblem"), std::pair("Second", "kit/rays")}) {
+        QFile scene(folder.filePath(QString(file) + ".qml"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write("import QtQuick\nItem { Image { source: \"image://held/" + QByteArray(picture) +
+                    "\" }\n Image { source: \"image://held/kit/ring\" } }\n");
+    }
+    auto* counted = new HeldPictures;
+    const std::shared_ptr<QStringList> held = counted->held;
+    qml.addImageProvider("held", counted);
+    show("Item { objectName: \"host\"; anchors.fill: parent }");
+    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    scenes.showIn(find("host"));
+    const auto open = [&](const QString& key) {
+        scenes.activate(key);
+        QTRY_COMPARE(scenes.current(), key);
+        window.grabWindow();
+    };
+    open("First");
+    ASSERT_TRUE(held->contains("kit/emblem"));
+    open("Second");
+    // The ring, which both show, was not decoded again.
+    EXPECT_EQ(held->count("kit/ring"), 1);
+    EXPECT_TRUE(held->contains("kit/rays"));
+    // The emblem's texture is far below the bound of Qt's cache, but it is no longer held.
+    EXPECT_FALSE(held->contains("kit/emblem"));
+    scenes.close();
 }
 
 } // namespace
