@@ -57,12 +57,13 @@ public:
         const QSize made = decodedSize(pixels_, most_);
         return made.width() * made.height() * 4;
     }
-    // The few items that read the pixels themselves get them decoded once, and keep them.
+    // Until the texture is made, the pixels decoded for it. After, the few items that read the pixels
+    // themselves, which do so once, get them decoded again, and hold them for as long as they need; so
+    // does Qt, which asks for them behind each item that shows the picture, only to read its colour space.
+    // Keeping them here would keep a second copy of the picture for good.
     QImage image() const override {
         const QMutexLocker locked(&mutex_);
-        if (decoded_.isNull())
-            decoded_ = decode(file_, most_);
-        return decoded_;
+        return decoded_.isNull() ? decode(file_, most_) : decoded_;
     }
 
 private:

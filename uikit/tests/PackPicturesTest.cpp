@@ -63,7 +63,12 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->textureSize(), QSize(680, 544)) << made;
     }
-    EXPECT_EQ(factory->image().size(), QSize(680, 544));
+    // Once the texture is made, an item that reads the pixels gets them decoded again, and the picture
+    // keeps no copy of them: each reader gets one of its own.
+    const QImage read = factory->image();
+    EXPECT_EQ(read.size(), QSize(680, 544));
+    EXPECT_EQ(read.pixelColor(340, 272), factory->image().pixelColor(340, 272));
+    EXPECT_NE(read.cacheKey(), factory->image().cacheKey());
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
