@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickWindow>
@@ -41,6 +42,7 @@ public:
           pixels_(pixels),
           most_(most),
           pixelsPerUnit_(pixelsPerUnit),
+          colorSpace_(decoded.colorSpace()),
           decoded_(std::move(decoded)) {}
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
@@ -57,13 +59,18 @@ public:
         const QSize made = decodedSize(pixels_, most_);
         return made.width() * made.height() * 4;
     }
-    // Until the texture is made, the pixels decoded for it. After, the few items that read the pixels
-    // themselves, which do so once, get them decoded again, and hold them for as long as they need; so
-    // does Qt, which asks for them behind each item that shows the picture, only to read its colour space.
-    // Keeping them here would keep a second copy of the picture for good.
+    // Until the texture is made, the pixels decoded for it; after, a single pixel in the picture's colour
+    // space. Qt asks for the pixels behind each item that comes to show the picture only to read their
+    // colour space, and no item reads a pack picture's pixels, so decoding them again, on the main thread,
+    // and keeping them would cost a copy of the picture and the time of a decode for nothing.
     QImage image() const override {
         const QMutexLocker locked(&mutex_);
-        return decoded_.isNull() ? decode(file_, most_) : decoded_;
+        if (!decoded_.isNull())
+            return decoded_;
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(Qt::transparent);
+        pixel.setColorSpace(colorSpace_);
+        return pixel;
     }
 
 private:
@@ -78,6 +85,7 @@ private:
     // The pixels that the item asked for, where it is drawn smaller than the file.
     QSize most_;
     int pixelsPerUnit_;
+    QColorSpace colorSpace_;
     mutable QMutex mutex_;
     mutable QImage decoded_;
 };

@@ -3,6 +3,8 @@
 #include "engine/QuickScenes.h"
 #include "uikit/tests/QmlFixture.h"
 
+#include <QColorSpace>
+#include <QImageReader>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 
@@ -63,12 +65,14 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->textureSize(), QSize(680, 544)) << made;
     }
-    // Once the texture is made, an item that reads the pixels gets them decoded again, and the picture
-    // keeps no copy of them: each reader gets one of its own.
-    const QImage read = factory->image();
-    EXPECT_EQ(read.size(), QSize(680, 544));
-    EXPECT_EQ(read.pixelColor(340, 272), factory->image().pixelColor(340, 272));
-    EXPECT_NE(read.cacheKey(), factory->image().cacheKey());
+    // Once the texture is made, Qt, which asks for the pixels behind every item that shows the picture to
+    // read their colour space, gets that colour space without the picture being decoded again.
+    const QColorSpace space = QImageReader(":/art/kit/emblem@2x.png").read().colorSpace();
+    for (int asked = 0; asked < 2; ++asked) {
+        const QImage read = factory->image();
+        EXPECT_EQ(read.colorSpace(), space);
+        EXPECT_LE(read.sizeInBytes(), 4) << asked;
+    }
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
