@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <QQmlEngine>
+#include <QtQuick/private/qquickpixmapcache_p.h>
 
 namespace {
 
@@ -90,6 +91,9 @@ void QuickScenes::build(const SceneEntry& scene) {
     properties["parent"] = QVariant::fromValue(host_.data());
     QQmlComponent& component = componentOf(scene);
     scene_.reset(component.createWithInitialProperties(properties));
+    // The new scene has taken what it shares with the old one from Qt's cache of pictures; the rest of the
+    // old one's would linger there, textures and all, until the cache grows past its bound.
+    QQuickPixmap::purgeCache();
     if (scene_)
         Log::info("Opened scene: " + scene.key);
     else

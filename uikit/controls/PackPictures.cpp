@@ -2,9 +2,12 @@
 
 #include "engine/Log.h"
 
+#include <QColorSpace>
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickWindow>
+#include <QUrlQuery>
+#include <QtMath>
 
 namespace {
 
@@ -42,6 +45,7 @@ public:
           pixels_(pixels),
           most_(most),
           pixelsPerUnit_(pixelsPerUnit),
+          colorSpace_(decoded.colorSpace()),
           decoded_(std::move(decoded)) {}
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
@@ -58,12 +62,18 @@ public:
         const QSize made = decodedSize(pixels_, most_);
         return made.width() * made.height() * 4;
     }
-    // The few items that read the pixels themselves get them decoded once, and keep them.
+    // Until the texture is made, the pixels decoded for it; after, a single pixel in the picture's colour
+    // space. Qt asks for the pixels behind each item that comes to show the picture only to read their
+    // colour space, and no item reads a pack picture's pixels, so decoding them again, on the main thread,
+    // and keeping them would cost a copy of the picture and the time of a decode for nothing.
     QImage image() const override {
         const QMutexLocker locked(&mutex_);
-        if (decoded_.isNull())
-            decoded_ = decode(file_, most_);
-        return decoded_;
+        if (!decoded_.isNull())
+            return decoded_;
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(Qt::transparent);
+        pixel.setColorSpace(colorSpace_);
+        return pixel;
     }
 
 private:
@@ -78,6 +88,7 @@ private:
     // The pixels that the item asked for, where it is drawn smaller than the file.
     QSize most_;
     int pixelsPerUnit_;
+    QColorSpace colorSpace_;
     mutable QMutex mutex_;
     mutable QImage decoded_;
 };
@@ -86,17 +97,30 @@ private:
 
 QQuickTextureFactory* PackPictures::requestTexture(const QString& id, QSize* size,
                                                    const QSize& requestedSize) {
-    // A nine-slice surface cuts its borders in the file's pixels, so it sees the picture's size in them.
-    const bool inPixels = id.endsWith(PackPictures::inPixels);
-    const QString name = inPixels ? id.chopped(PackPictures::inPixels.size()) : id;
+    // A nine-slice surface cuts its borders in the file's pixels, so it sees the picture's size in them,
+    // or in the share of them that it asks the picture decoded at, as "?pixels&scale=0.5".
+    const qsizetype query = id.indexOf(u'?');
+    const QString name = id.left(query);
+    const QUrlQuery options(query < 0 ? QString() : id.mid(query + 1));
+    const bool inPixels = options.hasQueryItem(PackPictures::inPixels.sliced(1));
     const QString file = ":/art/" + name + "@2x.png";
+    const QSize whole = QImageReader(file).size();
     // An item that gives its `sourceSize` in pixels gets the picture decoded at that, where the file has
     // more.
-    QImage image = decode(file, requestedSize);
+    QSize most = requestedSize;
+    // The renderer cuts a nine-slice in its texture's own pixels, so a surface decoded at a share of them
+    // gives that as its size, and cuts its borders at the same share.
+    QSize pixels = whole;
+    if (bool read = false; inPixels && whole.isValid()) {
+        const double scale = options.queryItemValue("scale").toDouble(&read);
+        if (read && scale > 0 && scale < 1)
+            pixels = most =
+                QSize(qRound(whole.width() * scale), qRound(whole.height() * scale)).expandedTo({1, 1});
+    }
+    QImage image = decode(file, most);
     if (image.isNull())
         return nullptr;
-    auto* texture = new PackTexture(file, QImageReader(file).size(), requestedSize,
-                                    inPixels ? 1 : pixelsPerUnit, std::move(image));
+    auto* texture = new PackTexture(file, pixels, most, inPixels ? 1 : pixelsPerUnit, std::move(image));
     if (size)
         *size = texture->textureSize();
     return texture;

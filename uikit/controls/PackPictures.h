@@ -3,7 +3,8 @@
 #include <QQuickImageProvider>
 
 /// Serves the packs' pictures, "image://pack/<pack>/<name>", drawn at two pixels to the canvas unit, and
-/// the nine-slice surfaces, "image://pack/<pack>/<name>?pixels", which are laid out in the file's pixels. A
+/// the nine-slice surfaces, "image://pack/<pack>/<name>?pixels", which are laid out in the file's pixels, or
+/// in a share of them that they are decoded at, "?pixels&scale=0.5", where the screen shows fewer. A
 /// picture is decoded when it is asked for, on the reader's thread where the picture loads asynchronously,
 /// and that decoded copy goes once the renderer has made its texture; should the renderer need the texture
 /// again, the picture is decoded from its pack once more. So a shown picture is held once, as its texture,

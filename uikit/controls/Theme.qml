@@ -89,9 +89,12 @@ QtObject {
     }
 
     // A picture for a BorderImage, which cuts its borders in the file's own pixels: sized in them, and
-    // held, as the other pictures, only as its texture.
-    function pictureFile(name: string): string {
-        return name ? "image://pack/" + name + "?pixels" : "";
+    // held, as the other pictures, only as its texture. A `scale` below one decodes it at that share of its
+    // pixels, for a screen that shows fewer; the borders stay cut where they were.
+    function pictureFile(name: string, scale: real): string {
+        if (!name)
+            return "";
+        return "image://pack/" + name + "?pixels" + (scale > 0 && scale < 1 ? "&scale=" + scale : "");
     }
 
     // The text colour on a surface of one kind: "gold", "green", "red", "indigo" or "grey".

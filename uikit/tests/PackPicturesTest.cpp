@@ -1,13 +1,50 @@
 #include "uikit/controls/PackPictures.h"
 
+#include "engine/QuickScenes.h"
 #include "uikit/tests/QmlFixture.h"
 
+#include <QColorSpace>
+#include <QImageReader>
 #include <QSGTexture>
 #include <QSGTextureProvider>
 
 namespace {
 
 struct PackPictureFiles : QmlFixture {};
+
+/// The pack's pictures, counting which of them are held.
+class HeldPictures : public QQuickImageProvider {
+public:
+    HeldPictures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
+                                         const QSize& requestedSize) override {
+        QQuickTextureFactory* picture = pictures.requestTexture(id, size, requestedSize);
+        return picture ? new Held(id, held, picture) : nullptr;
+    }
+    std::shared_ptr<QStringList> held = std::make_shared<QStringList>();
+
+private:
+    class Held final : public QQuickTextureFactory {
+    public:
+        Held(QString id, std::shared_ptr<QStringList> held, QQuickTextureFactory* picture)
+            : id_(std::move(id)), held_(std::move(held)), picture_(picture) {
+            held_->append(id_);
+        }
+        ~Held() override { held_->removeOne(id_); }
+        QSGTexture* createTexture(QQuickWindow* window) const override {
+            return picture_->createTexture(window);
+        }
+        QSize textureSize() const override { return picture_->textureSize(); }
+        int textureByteCount() const override { return picture_->textureByteCount(); }
+        QImage image() const override { return picture_->image(); }
+
+    private:
+        QString id_;
+        std::shared_ptr<QStringList> held_;
+        std::unique_ptr<QQuickTextureFactory> picture_;
+    };
+    PackPictures pictures;
+};
 
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
     show("Picture { objectName: \"emblem\"; name: \"kit/emblem\" }");
@@ -28,7 +65,14 @@ TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) 
         ASSERT_TRUE(texture);
         EXPECT_EQ(texture->textureSize(), QSize(680, 544)) << made;
     }
-    EXPECT_EQ(factory->image().size(), QSize(680, 544));
+    // Once the texture is made, Qt, which asks for the pixels behind every item that shows the picture to
+    // read their colour space, gets that colour space without the picture being decoded again.
+    const QColorSpace space = QImageReader(":/art/kit/emblem@2x.png").read().colorSpace();
+    for (int asked = 0; asked < 2; ++asked) {
+        const QImage read = factory->image();
+        EXPECT_EQ(read.colorSpace(), space);
+        EXPECT_LE(read.sizeInBytes(), 4) << asked;
+    }
     EXPECT_EQ(pictures.requestTexture("kit/nothing-of-that-name", &size, {}), nullptr);
 }
 
@@ -50,12 +94,13 @@ TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderAndFills
             NineSlice { objectName: "button"; x: 600; y: 40; width: 236; height: 74; name: "kit/button-gold" }
         })");
     const QImage frame = window.grabWindow();
-    // Its borders are cut in the file's pixels, so its picture is as large as the file, 800 by 1120.
+    // Its borders are cut in the pixels that it is decoded at. The stage's zoom on 1280 by 720 is
+    // 1280 / 1328, so the screen shows about half of the file's 800 by 1120 pixels, and that half is decoded.
     const auto* image = find("panel")->childItems().value(0);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->property("status").toInt(), 1);
-    EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(800, 1120));
-    EXPECT_TRUE(image->property("source").toString().startsWith("image://pack/"));
+    EXPECT_EQ(image->property("source").toString(), "image://pack/kit/pop-up?pixels&scale=0.5");
+    EXPECT_EQ(QSizeF(image->implicitWidth(), image->implicitHeight()), QSizeF(400, 560));
     // The gold button fills its item to the edges, its corners cut where they should be.
     const auto* button = find("button");
     for (const QPointF point : {QPointF(118, 58), QPointF(8, 37), QPointF(228, 37), QPointF(118, 14)}) {
@@ -72,6 +117,13 @@ TEST_F(PackPictureFiles, ANineSliceSurfaceTakesItsPictureFromTheProviderAndFills
     EXPECT_EQ(size, QSize(800, 1120));
     const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
     EXPECT_EQ(texture->textureSize(), QSize(800, 1120));
+    const std::unique_ptr<QQuickTextureFactory> half(
+        pictures.requestTexture("kit/pop-up?pixels&scale=0.5", &size, {}));
+    ASSERT_TRUE(half);
+    EXPECT_EQ(size, QSize(400, 560));
+    EXPECT_EQ(half->textureByteCount(), 400 * 560 * 4);
+    const std::unique_ptr<QSGTexture> smaller(half->createTexture(&window));
+    EXPECT_EQ(smaller->textureSize(), QSize(400, 560));
 }
 
 TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixelsOfIt) {
@@ -94,6 +146,38 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
     // Either way the item sees the picture's natural size, in units.
     const auto* small = find("small");
     EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(340, 272));
+}
+
+TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
+    // Each scene is a file of its own: one that shows the emblem, one that shows the rays and the ring.
+    const QDir folder(storageFolder.path());
+    for (const auto& [file, picture] : {std::pair("First", "kit/emblem"), std::pair("Second", "kit/rays")}) {
+        QFile scene(folder.filePath(QString(file) + ".qml"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write("import QtQuick\nItem { Image { source: \"image://held/" + QByteArray(picture) +
+                    "\" }\n Image { source: \"image://held/kit/ring\" } }\n");
+    }
+    auto* counted = new HeldPictures;
+    const std::shared_ptr<QStringList> held = counted->held;
+    qml.addImageProvider("held", counted);
+    show("Item { objectName: \"host\"; anchors.fill: parent }");
+    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    scenes.showIn(find("host"));
+    const auto open = [&](const QString& key) {
+        scenes.activate(key);
+        QTRY_COMPARE(scenes.current(), key);
+        window.grabWindow();
+    };
+    open("First");
+    ASSERT_TRUE(held->contains("kit/emblem"));
+    open("Second");
+    // The ring, which both show, was not decoded again.
+    EXPECT_EQ(held->count("kit/ring"), 1);
+    EXPECT_TRUE(held->contains("kit/rays"));
+    // The emblem's texture is far below the bound of Qt's cache, but it is no longer held.
+    EXPECT_FALSE(held->contains("kit/emblem"));
+    scenes.close();
 }
 
 } // namespace
