@@ -11,5 +11,5 @@ Image {
     width: size
     height: size
     source: name ? Theme.picture("kit/glyph-" + name + "-" + ink) : ""
-    asynchronous: Decoding.offThread
+    asynchronous: Decoding.offThread || Decoding.making
 }

@@ -33,7 +33,7 @@ Item {
         scale: surface.zoom / surface.pixels
         transformOrigin: Item.TopLeft
         source: Theme.pictureFile(surface.name, surface.decodedScale)
-        asynchronous: Decoding.offThread
+        asynchronous: Decoding.offThread || Decoding.making
         border.left: Math.round((surface.margin + surface.cut) * surface.pixels)
         border.right: Math.round((surface.margin + surface.cut) * surface.pixels)
         border.top: Math.round((surface.margin + surface.cut) * surface.pixels)

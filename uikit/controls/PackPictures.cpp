@@ -46,6 +46,7 @@ public:
           most_(most),
           pixelsPerUnit_(pixelsPerUnit),
           colorSpace_(decoded.colorSpace()),
+          format_(decoded.format()),
           decoded_(std::move(decoded)) {}
 
     QSGTexture* createTexture(QQuickWindow* window) const override {
@@ -63,14 +64,14 @@ public:
         return made.width() * made.height() * 4;
     }
     // Until the texture is made, the pixels decoded for it; after, a single pixel in the picture's colour
-    // space. Qt asks for the pixels behind each item that comes to show the picture only to read their
-    // colour space, and no item reads a pack picture's pixels, so decoding them again, on the main thread,
-    // and keeping them would cost a copy of the picture and the time of a decode for nothing.
+    // space and of its format. Qt asks for the pixels behind each item that comes to show the picture only to
+    // read their colour space, and no item reads a pack picture's pixels, so decoding them again, on the main
+    // thread, and keeping them would cost a copy of the picture and the time of a decode for nothing.
     QImage image() const override {
         const QMutexLocker locked(&mutex_);
         if (!decoded_.isNull())
             return decoded_;
-        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QImage pixel(1, 1, format_);
         pixel.fill(Qt::transparent);
         pixel.setColorSpace(colorSpace_);
         return pixel;
@@ -89,6 +90,8 @@ private:
     QSize most_;
     int pixelsPerUnit_;
     QColorSpace colorSpace_;
+    // Whether it is opaque goes with the colour space.
+    QImage::Format format_;
     mutable QMutex mutex_;
     mutable QImage decoded_;
 };

@@ -12,5 +12,5 @@ Image {
     sourceSize: atDrawnSize && width > 0 && height > 0 ? Qt.size(Math.ceil(width * Decoding.density), Math.ceil(height * Decoding.density)) : undefined
     fillMode: Image.PreserveAspectFit
     // A scene's pictures decode off the main thread while the loading pop-up covers it.
-    asynchronous: Decoding.offThread
+    asynchronous: Decoding.offThread || Decoding.making
 }

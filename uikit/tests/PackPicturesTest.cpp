@@ -180,4 +180,30 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
     scenes.close();
 }
 
+TEST_F(PackPictureFiles, APartMadeAtItsFirstShowingDecodesOffTheMainThreadAndShowsOnceItsPicturesHaveCome) {
+    show(R"(
+        property bool open: false
+        Later {
+            objectName: "later"
+            when: parent.open
+            Item { objectName: "part"; Picture { objectName: "emblem"; name: "kit/emblem" } }
+        })");
+    auto* later = find("later");
+    EXPECT_FALSE(find("part"));
+    root->setProperty("open", true);
+    const QQuickItem* emblem = find("emblem");
+    ASSERT_TRUE(emblem);
+    // QQuickImageBase::Loading: the reader's thread has it, and the part waits for it.
+    EXPECT_EQ(emblem->property("status").toInt(), 2);
+    EXPECT_FALSE(later->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later->isVisible(); }));
+    EXPECT_EQ(emblem->property("status").toInt(), 1);
+
+    // Kept after, and shown at once the next time.
+    root->setProperty("open", false);
+    root->setProperty("open", true);
+    EXPECT_EQ(find("emblem"), emblem);
+    EXPECT_TRUE(later->isVisible());
+}
+
 } // namespace
