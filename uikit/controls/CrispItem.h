@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPointer>
+#include "uikit/controls/StageDensity.h"
+
 #include <QQuickPaintedItem>
 
 /// A painted item that paints at the screen's real density, the stage's zoom times the window's device
@@ -13,16 +14,8 @@ class CrispItem : public QQuickPaintedItem {
 public:
     explicit CrispItem(QQuickItem* parent = nullptr);
 
-    /// The name of the stage's canvas, the item whose scale is the stage's zoom.
-    static constexpr QLatin1StringView canvasName{"stageCanvas"};
-
     /// Device pixels per canvas unit.
-    qreal density() const;
-
-    /// The stage's canvas that holds `item`, if any.
-    static QQuickItem* canvasOf(const QQuickItem* item);
-    /// Device pixels per canvas unit of an item on that canvas.
-    static qreal densityOf(const QQuickItem* item, const QQuickItem* canvas);
+    qreal density() const { return density_.value(); }
 
 protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -30,11 +23,9 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
-    void followCanvas();
     void resize();
 
-    QPointer<QQuickItem> canvas_;
-    QMetaObject::Connection zoomed_;
+    StageDensity density_{this, [this] { resize(); }};
     // Set when an update came while the item was hidden, so that showing it paints.
     bool stale_ = false;
 };

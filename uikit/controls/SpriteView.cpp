@@ -1,7 +1,6 @@
 #include "uikit/controls/SpriteView.h"
 
 #include "core/PictureFile.h"
-#include "uikit/controls/CrispItem.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -47,21 +46,6 @@ bool SpriteView::empty() const {
     return natural_.isEmpty();
 }
 
-qreal SpriteView::density() const {
-    return CrispItem::densityOf(this, canvas_);
-}
-
-void SpriteView::followCanvas() {
-    QQuickItem* found = CrispItem::canvasOf(this);
-    if (found == canvas_)
-        return;
-    disconnect(zoomed_);
-    canvas_ = found;
-    if (found)
-        zoomed_ = connect(found, &QQuickItem::scaleChanged, this, &SpriteView::redraw);
-    redraw();
-}
-
 void SpriteView::redraw() {
     stale_ = true;
     update();
@@ -75,14 +59,10 @@ void SpriteView::geometryChange(const QRectF& now, const QRectF& before) {
 
 void SpriteView::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    switch (change) {
-    case ItemSceneChange:
-    case ItemParentHasChanged: followCanvas(); break;
-    case ItemDevicePixelRatioHasChanged: redraw(); break;
+    density_.itemChange(change);
     // Hidden, the view lets its texture go; shown again, it makes it from the picture.
-    case ItemVisibleHasChanged: update(); break;
-    default: break;
-    }
+    if (change == ItemVisibleHasChanged)
+        update();
 }
 
 void SpriteView::releaseResources() {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "uikit/controls/StageDensity.h"
+
 #include <QImage>
-#include <QPointer>
 #include <QQuickItem>
 
 /// Shows a picture from outside, a `PictureFile` or a QImage: whole, or with `crop` filling the item, with
@@ -27,7 +28,7 @@ public:
     QSize drawnPixels() const { return drawnPixels_; }
 
     /// Device pixels per canvas unit where the view is.
-    qreal density() const;
+    qreal density() const { return density_.value(); }
 
 signals:
     void imageChanged();
@@ -43,7 +44,6 @@ private:
     // A picture's natural size, like the pack's pictures: two pixels to the canvas unit.
     static constexpr int imagePixelsPerUnit = 2;
 
-    void followCanvas();
     void redraw();
     /// The picture as it is drawn: cut, scaled to `pixels` of the screen and rounded.
     QImage render(QSize pixels) const;
@@ -56,6 +56,5 @@ private:
     // The texture of the node no longer shows what the view should.
     bool stale_ = true;
     QSize drawnPixels_;
-    QPointer<QQuickItem> canvas_;
-    QMetaObject::Connection zoomed_;
+    StageDensity density_{this, [this] { redraw(); }};
 };
