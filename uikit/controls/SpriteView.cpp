@@ -1,6 +1,7 @@
 #include "uikit/controls/SpriteView.h"
 
 #include "core/PictureFile.h"
+#include "engine/Log.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -84,8 +85,12 @@ QImage SpriteView::render(QSize pixels) const {
         isFile(image_)
             ? image_.value<PictureFile>().decode(source, shown, mode)
             : image_.value<QImage>().copy(source.toRect()).scaled(shown, Qt::IgnoreAspectRatio, mode);
-    if (part.isNull() || shown.isEmpty())
+    if (part.isNull() || shown.isEmpty()) {
+        // Only a file's header is read when it comes, so a file whose pixels are broken is found here.
+        if (!shown.isEmpty() && std::exchange(brokenKey_, key_) != key_)
+            Log::warning("A picture from the server could not be decoded; it is left blank");
         return {};
+    }
 
     QImage drawn(shown, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);

@@ -95,6 +95,17 @@ TEST_F(SpriteViews, ShowAQImageAsBeforeAndNothingForAnEmptyOrBrokenPicture) {
         window.grabWindow();
         EXPECT_TRUE(view->drawnPixels().isEmpty());
     }
+
+    // A file whose header reads but whose pixels are cut off is drawn as nothing, and said so once.
+    const QByteArray whole = pngFile({600, 300});
+    const PictureFile cut = PictureFile::read(whole.left(whole.size() / 2));
+    ASSERT_FALSE(cut.isNull());
+    view->setImage(QVariant::fromValue(cut));
+    window.grabWindow();
+    EXPECT_TRUE(view->drawnPixels().isEmpty());
+    view->setSize({320, 160});
+    window.grabWindow();
+    EXPECT_EQ(log.all.filter("could not be decoded").size(), 1);
 }
 
 } // namespace
