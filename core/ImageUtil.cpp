@@ -7,9 +7,9 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Device.h"
 
-#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
-#include <QImageReader>
+#include <QThreadPool>
 
 namespace {
 
@@ -17,12 +17,6 @@ constexpr qint64 largestDownload = 8 << 20;
 constexpr Seconds longestDownload = 2min;
 constexpr qint64 largestPick = 24 << 20;
 constexpr int portraitSide = 192;
-
-QImage shrunk(const QImage& picture, int side) {
-    if (picture.width() <= side && picture.height() <= side)
-        return picture;
-    return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
 
 /// The body of a picture's download; a failed one throws.
 Task<QByteArray> downloadBytes(QString url) {
@@ -45,6 +39,21 @@ Task<PictureFile> download(QString url) {
         throw Failure("Failed to load texture from image data.");
     Log::info("Image loaded successfully.");
     co_return picture;
+}
+
+/// The picture of a file's bytes, at most `side` on its longest side, decoded on a worker thread so that
+/// a large photo does not hold up the frames. A routine that stops first gets nothing.
+Task<QImage> decodeAside(QByteArray bytes, int side) {
+    Completion<QImage> picture;
+    QThreadPool::globalInstance()->start([bytes = std::move(bytes), side, resolve = picture.resolver()] {
+        QImage decoded = PictureFile::decode(bytes, side);
+        // The application outlives every thread of its pool, and the resolver does nothing once the
+        // routine has gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [resolve, decoded = std::move(decoded)] { resolve(decoded); },
+            Qt::QueuedConnection);
+    });
+    co_return co_await picture;
 }
 
 Task<QString> pickPath() {
@@ -75,9 +84,14 @@ Task<PictureFile> ImageUtil::fetch(QString url) {
 Task<QImage> ImageUtil::portrait(QString fileName) {
     if (const QImage* kept = portraits_.object(fileName))
         co_return *kept;
-    const QImage picture =
-        shrunk(co_await GetSpriteFromURLAsync(Configuration::ProfileImage.file(fileName)), portraitSide);
-    if (!picture.isNull())
+    const PictureFile file = co_await fetch(Configuration::ProfileImage.file(fileName));
+    if (file.isNull())
+        co_return {};
+    // Decoded once, straight at the size that the seats draw.
+    const QImage picture = co_await decodeAside(file.bytes(), portraitSide);
+    if (picture.isNull())
+        Log::error("Failed to decode the portrait " + fileName);
+    else
         portraits_.insert(fileName, new QImage(picture));
     co_return picture;
 }

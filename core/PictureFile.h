@@ -6,8 +6,9 @@
 #include <QVariant>
 
 /// A picture from outside, a download or a gallery pick, held as the bytes of its PNG or JPEG file: a few
-/// hundred kilobytes where the decoded picture would take megabytes. Whoever draws it decodes it, at the
-/// size it is drawn, and lets the decoded copy go once it has made its texture. Copies share the bytes.
+/// hundred kilobytes where the decoded picture would take megabytes. Reading it looks only at its header;
+/// whoever draws it decodes it, once, at the size it is drawn, and lets the decoded copy go once it has made
+/// its texture. Copies share the bytes.
 class PictureFile {
 public:
     PictureFile() = default;
@@ -24,8 +25,17 @@ public:
 
     /// The whole picture, decoded at its size.
     QImage decode() const;
+    /// The part `part` of the picture, in the units of `size()`, decoded at `pixels`: the reader cuts and
+    /// scales as it decodes, so no larger copy is made. A fast `mode` keeps the pixels of a QR code sharp.
+    QImage decode(const QRectF& part, QSize pixels,
+                  Qt::TransformationMode mode = Qt::SmoothTransformation) const;
     /// The picture in a PNG or JPEG file's bytes, turned as the file says and scaled to `longestSide`.
     static QImage decode(QByteArray bytes);
+    /// The same, scaled to `side` where it is larger.
+    static QImage decode(QByteArray bytes, int side);
+
+    /// How many pictures from outside have been decoded in this run: each costs a decoded copy in memory.
+    static qint64 decodes();
 
     /// The longest side that a picture from outside is decoded at; a larger one is scaled down.
     static constexpr int longestSide = 2048;

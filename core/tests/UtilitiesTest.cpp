@@ -38,13 +38,48 @@ TEST_F(Utilities, APictureThatCannotBeHadComesBackNull) {
     }
 }
 
+/// Lets the main thread take what other threads hand it until `done`, for at most a few seconds.
+bool settles(const std::function<bool()>& done) {
+    for (int turn = 0; turn < 5000 && !done(); ++turn) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
 TEST_F(Utilities, APortraitIsFetchedOnceAndWithoutTheToken) {
     const Running first(core.images.portrait("a.png"));
     http.reply("data/post/a.png", pngBytes());
+    ASSERT_TRUE(settles([&] { return first.done(); }));
     const Running second(core.images.portrait("a.png"));
     EXPECT_EQ(second.outcome->size(), QSize(4, 2));
     ASSERT_EQ(http.calls.size(), 1);
     EXPECT_TRUE(http.calls[0].headers.isEmpty());
+}
+
+TEST_F(Utilities, APortraitIsDecodedOnceAtItsShownSizeAwayFromTheMainThread) {
+    QImage photo(1600, 800, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "jpeg");
+
+    const qint64 before = PictureFile::decodes();
+    const Running portrait(core.images.portrait("b.jpg"));
+    http.reply("data/post/b.jpg", bytes);
+    EXPECT_FALSE(portrait.done()) << "the main thread goes on while the photo is decoded";
+    ASSERT_TRUE(settles([&] { return portrait.done(); }));
+    EXPECT_EQ(portrait.outcome->size(), QSize(192, 96));
+    EXPECT_EQ(PictureFile::decodes(), before + 1);
+
+    // A seat that leaves before its photo has come takes nothing with it.
+    {
+        const Running gone(core.images.portrait("c.jpg"));
+        http.reply("data/post/c.jpg", bytes);
+    }
+    EXPECT_TRUE(settles([&] { return PictureFile::decodes() == before + 2; }));
+    QCoreApplication::processEvents();
 }
 
 TEST_F(Utilities, TheGalleryAnnouncesOnlyAPicture) {

@@ -30,7 +30,7 @@ QVector3D mix(QVector3D from, QVector3D to, float share) {
 } // namespace
 
 CameraController::CameraController() {
-    projection_.setBinding([this] { return projectionAt(glide.value(), viewSize); });
+    projection_.setBinding([this] { return projectionAt(glide.value(), shownSize()); });
     felt.setBinding([this] { return cloth(); });
 }
 
@@ -58,8 +58,13 @@ QMatrix4x4 CameraController::plane(double height) const {
     return lifted;
 }
 
+QSizeF CameraController::shownSize() const {
+    const QSizeF size = viewSize;
+    return size.isEmpty() ? QSizeF(1600, 720) : size;
+}
+
 QMatrix4x4 CameraController::cloth() const {
-    return clothThrough(viewProjection(), viewSize);
+    return clothThrough(viewProjection(), shownSize());
 }
 
 QMatrix4x4 CameraController::clothThrough(const QMatrix4x4& projection, QSizeF size) {
@@ -83,7 +88,7 @@ double CameraController::largestScale(const QRectF& area, double height) const {
     // still shows; a grid over the area, in the poses along the glide, finds it.
     constexpr int poses = 8;
     constexpr int cells = 24;
-    const QSizeF size = viewSize;
+    const QSizeF size = shownSize();
     const QRectF shown(QPointF(), size);
     double largest = 0;
     for (int pose = 0; pose <= poses; ++pose) {

@@ -18,8 +18,9 @@ class CameraController : public Behaviour {
     QML_ELEMENT
     QML_UNCREATABLE("The roulette table makes its own camera")
 
-    /// The size of the view, in canvas units.
-    EDITED(QSizeF, viewSize, QSizeF(1600, 720))
+    /// The size of the view, in canvas units; empty until the view has been laid out, so that nothing is
+    /// decoded for a size that the screen does not have. The camera draws for a 20:9 view until then.
+    EDITED(QSizeF, viewSize, QSizeF())
     /// 0 over the felt, 1 over the wheel.
     SHOWN(double, glide)
     /// The felt's own layer, at the height of the cloth.
@@ -51,6 +52,8 @@ private:
     /// Table coordinates to clip space.
     QMatrix4x4 viewProjection() const;
     QMatrix4x4 cloth() const;
+    /// The view's size, or a 20:9 one before the view gives its own.
+    QSizeF shownSize() const;
     static QMatrix4x4 projectionAt(double share, QSizeF size);
     static QMatrix4x4 clothThrough(const QMatrix4x4& projection, QSizeF size);
     Task<> glideTo(double to, Seconds wait);

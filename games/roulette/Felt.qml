@@ -13,7 +13,7 @@ TablePlane {
     Picture {
         width: 1190
         height: 448
-        name: "Roulette/felt"
+        name: sourceSize.width > 0 ? "Roulette/felt" : ""
         sourceSize: felt.pixelsFor(Qt.rect(0, 0, width, height))
     }
 

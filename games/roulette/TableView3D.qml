@@ -16,6 +16,8 @@ Item {
     Binding {
         target: view.camera
         property: "viewSize"
+        // Not before the scene is laid out, so that the pictures wait for the real size.
+        when: view.width > 0 && view.height > 0
         value: Qt.size(view.width, view.height)
     }
 
@@ -29,7 +31,7 @@ Item {
             y: -380
             width: 1960
             height: 1000
-            name: "Roulette/table"
+            name: sourceSize.width > 0 ? "Roulette/table" : ""
             fillMode: Image.Stretch
             sourceSize: tableLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
@@ -45,7 +47,7 @@ Item {
             height: 190
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
-            name: "Roulette/pit"
+            name: sourceSize.width > 0 ? "Roulette/pit" : ""
             sourceSize: pitLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
     }
@@ -60,7 +62,7 @@ Item {
             height: 350
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
-            name: "Roulette/rotor"
+            name: sourceSize.width > 0 ? "Roulette/rotor" : ""
             sourceSize: rotorLayer.pixelsFor(Qt.rect(x, y, width, height))
             rotation: view.wheel.rotor
         }
@@ -81,7 +83,7 @@ Item {
             height: 560
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
-            name: "Roulette/bowl"
+            name: sourceSize.width > 0 ? "Roulette/bowl" : ""
             sourceSize: bowlLayer.pixelsFor(Qt.rect(x, y, width, height))
         }
     }
@@ -96,7 +98,7 @@ Item {
             height: 110
             x: view.wheelCentre.x - width / 2
             y: view.wheelCentre.y - height / 2
-            name: "Roulette/turret"
+            name: sourceSize.width > 0 ? "Roulette/turret" : ""
             sourceSize: turretLayer.pixelsFor(Qt.rect(x, y, width, height))
             rotation: view.wheel.rotor
         }

@@ -1,6 +1,7 @@
 #include "uikit/controls/SpriteView.h"
 
 #include "core/PictureFile.h"
+#include "engine/Log.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -71,20 +72,30 @@ void SpriteView::releaseResources() {
 }
 
 QImage SpriteView::render(QSize pixels) const {
-    const QImage whole = Pictures::decoded(image_);
-    if (whole.isNull())
+    if (empty())
         return {};
     const QRectF bounds({}, pixels);
-    const QSizeF size = whole.size();
+    const QSizeF size = natural_;
     const QRectF target = crop_ ? bounds : centredIn(bounds, size.scaled(pixels, Qt::KeepAspectRatio));
-    const QRectF source = centredIn(whole.rect(), target.size().scaled(size, Qt::KeepAspectRatio));
+    const QRectF source = centredIn(QRectF({}, size), target.size().scaled(size, Qt::KeepAspectRatio));
+    const QSize shown = target.size().toSize();
+    const Qt::TransformationMode mode = smooth() ? Qt::SmoothTransformation : Qt::FastTransformation;
+    // A file is decoded once, only the part that shows and at the pixels shown of it.
+    const QImage part =
+        isFile(image_)
+            ? image_.value<PictureFile>().decode(source, shown, mode)
+            : image_.value<QImage>().copy(source.toRect()).scaled(shown, Qt::IgnoreAspectRatio, mode);
+    if (part.isNull() || shown.isEmpty()) {
+        // Only a file's header is read when it comes, so a file whose pixels are broken is found here.
+        if (!shown.isEmpty() && std::exchange(brokenKey_, key_) != key_)
+            Log::warning("A picture from the server could not be decoded; it is left blank");
+        return {};
+    }
 
-    QImage drawn(target.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage drawn(shown, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     // Scaling first keeps a large photo from shimmering; a brush gives smooth corners where a clip would not.
-    QBrush brush(whole.copy(source.toRect())
-                     .scaled(drawn.size(), Qt::IgnoreAspectRatio,
-                             smooth() ? Qt::SmoothTransformation : Qt::FastTransformation));
+    QBrush brush(part);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);

@@ -50,6 +50,8 @@ private:
 
     QVariant image_;
     qint64 key_ = 0;
+    // The last picture that could not be decoded, so that it is logged once.
+    mutable qint64 brokenKey_ = 0;
     QSize natural_;
     qreal radius_ = 0;
     bool crop_ = false;

@@ -42,6 +42,7 @@ struct SpriteViews : QmlFixture {
 
 TEST_F(SpriteViews, DrawAPictureFileAtTheScreensDensityAndHoldOnlyItsTexture) {
     // A picture four times as large as the view, as a server's banner often is.
+    const qint64 decodes = PictureFile::decodes();
     const PictureFile file = PictureFile::read(pngFile({1200, 600}));
     ASSERT_FALSE(file.isNull());
     view->setImage(QVariant::fromValue(file));
@@ -53,8 +54,9 @@ TEST_F(SpriteViews, DrawAPictureFileAtTheScreensDensityAndHoldOnlyItsTexture) {
     // The corners are round, and the texture has the pixels that the screen shows, not the picture's.
     EXPECT_NE(at(frame, {2, 2}), QColor(Qt::green));
     EXPECT_EQ(view->drawnPixels(), (QSizeF(300, 150) * view->density()).toSize());
-    // What the view keeps of the picture is its file.
+    // What the view keeps of the picture is its file, decoded once to be drawn.
     EXPECT_EQ(view->image().metaType(), QMetaType::fromType<PictureFile>());
+    EXPECT_EQ(PictureFile::decodes(), decodes + 1);
 }
 
 TEST_F(SpriteViews, LetTheirTextureGoWhileHiddenAndDrawThePictureAgainWhenShown) {
@@ -93,6 +95,17 @@ TEST_F(SpriteViews, ShowAQImageAsBeforeAndNothingForAnEmptyOrBrokenPicture) {
         window.grabWindow();
         EXPECT_TRUE(view->drawnPixels().isEmpty());
     }
+
+    // A file whose header reads but whose pixels are cut off is drawn as nothing, and said so once.
+    const QByteArray whole = pngFile({600, 300});
+    const PictureFile cut = PictureFile::read(whole.left(whole.size() / 2));
+    ASSERT_FALSE(cut.isNull());
+    view->setImage(QVariant::fromValue(cut));
+    window.grabWindow();
+    EXPECT_TRUE(view->drawnPixels().isEmpty());
+    view->setSize({320, 160});
+    window.grabWindow();
+    EXPECT_EQ(log.all.filter("could not be decoded").size(), 1);
 }
 
 } // namespace

@@ -554,7 +554,6 @@ Scene {
 
                         objectName: index === 0 ? "mine" : "opponent"
                         spacing: Theme.tightGap
-                        opacity: side.modelData.won ? 1 : 0.55
                         y: side.modelData.won ? -10 : 10
                         Behavior on y  {
                             NumberAnimation {
@@ -567,6 +566,7 @@ Scene {
                             text: side.modelData.who + (side.modelData.won ? "  ★" : "")
                             weight: Font.Bold
                             color: side.modelData.won ? Theme.gold : Theme.text
+                            opacity: side.modelData.won ? 1 : Theme.disabledOpacity
                         }
 
                         Row {
@@ -582,6 +582,9 @@ Scene {
                                     code: side.modelData.cards.length > index ? side.modelData.cards[index] : ""
                                     faceUp: side.modelData.cards.length > index
                                     flipDuration: Theme.smooth + 100 * index
+                                    // Each card of the losing hand is shaded on its own, so that the
+                                    // overlapping cards stay opaque and none shows through the next.
+                                    dimmed: !side.modelData.won
                                 }
                             }
                         }

@@ -41,6 +41,26 @@ struct TeenPatti : Journey {
 
     QString detailOf(const QString& button) { return waitForItem(button)->property("detail").toString(); }
 
+    /// The cards of one side of the show, from left to right.
+    static QList<QQuickItem*> cardsOf(QQuickItem* side) {
+        QList<QQuickItem*> cards;
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (QString(item->metaObject()->className()).startsWith("PlayingCard"))
+                cards += item;
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(side);
+        std::ranges::sort(cards, {}, [](QQuickItem* card) { return card->x(); });
+        return cards;
+    }
+
+    /// The colour drawn at a point of an item.
+    QColor colourAt(QQuickItem* item, QPointF point) {
+        const QImage frame = window().grabWindow();
+        return frame.pixelColor((item->mapToScene(point) * frame.devicePixelRatio()).toPoint());
+    }
+
     QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/teenpatti", name); }
 };
 
@@ -78,6 +98,20 @@ TEST_F(TeenPatti, PlaysBlindSeesChaalsAndWinsTheShowThenPlaysAgain) {
     picture("show");
     EXPECT_TRUE(table()->seats[0].winner);
     EXPECT_EQ(table()->showWinner.value(), 1);
+
+    // The losing hand is dimmed, and where its cards overlap the card beneath does not show through.
+    const QList<QQuickItem*> losing = cardsOf(find("opponent"));
+    const QList<QQuickItem*> winning = cardsOf(find("mine"));
+    ASSERT_EQ(losing.size(), 3);
+    ASSERT_EQ(winning.size(), 3);
+    const QPointF overlap(losing[1]->width() * 0.1, losing[1]->height() * 0.5);
+    const QColor over = colourAt(losing[1], overlap);
+    losing[0]->setVisible(false);
+    const QColor alone = colourAt(losing[1], overlap);
+    losing[0]->setVisible(true);
+    EXPECT_EQ(over.name(), alone.name()) << "the card beneath shows through";
+    EXPECT_LT(over.lightness() + 40, colourAt(winning[1], overlap).lightness())
+        << "the losing hand is not dimmed";
 
     const QString first = table()->gameID();
     script({{"rp4", "bl9", "rsk"}, {"rp2", "bl5", "rs9"}, {"bp3", "bp7", "rsj"}}, {"chaal", "chaal"});

@@ -1,6 +1,10 @@
 #include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/PictureSizes.h"
+#include "uikit/controls/PackPictures.h"
+
+#include <QMutex>
+#include <QQmlEngine>
 
 namespace {
 
@@ -298,6 +302,47 @@ TEST_F(Roulette, TheTablesLargePicturesDecodeAtTheScreensPixelsOfThemAndNeverSof
     advance(100ms);
     for (const auto& [name, file] : files)
         waitFor(name + " at its file's pixels", [&] { return decodedPixels(window(), name) == file; });
+}
+
+/// The packs' pictures, counting each decode by the picture's name.
+struct CountedPictures : PackPictures {
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requested) override {
+        QQuickTextureFactory* texture = PackPictures::requestTexture(id, size, requested);
+        const QMutexLocker locked(&lock);
+        decodes[id] += 1;
+        return texture;
+    }
+
+    QMutex lock;
+    QHash<QString, int> decodes;
+};
+
+TEST_F(Roulette, OnItsFirstOpeningEachLargePictureOfTheTableIsDecodedOnceAtEitherRatio) {
+    launchInto("HomePage.trelo");
+    QQmlEngine* engine = qmlEngine(window().contentItem()->childItems().first());
+    ASSERT_NE(engine, nullptr);
+    auto* counted = new CountedPictures;
+    engine->removeImageProvider(PackPictures::name);
+    engine->addImageProvider(PackPictures::name, counted);
+
+    for (const QSize screen : {QSize(1280, 720), QSize(1600, 720)}) {
+        SCOPED_TRACE(screen.width());
+        window().resize(screen);
+        advance(100ms);
+        {
+            const QMutexLocker locked(&counted->lock);
+            counted->decodes.clear();
+        }
+        open("Roulette.trelo");
+        waitForOpenRound();
+        window().grabWindow();
+        {
+            const QMutexLocker locked(&counted->lock);
+            for (const QString name : {"felt", "table", "pit", "rotor", "bowl", "turret"})
+                EXPECT_EQ(counted->decodes.value("Roulette/" + name), 1) << qPrintable(name);
+        }
+        open("HomePage.trelo");
+    }
 }
 
 } // namespace
