@@ -8,6 +8,8 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -28,21 +30,40 @@ App::App(const Settings& settings, const Folders& folders)
     : assets_(folders.assets),
       storage_(folders.data),
       packs_({folders.assets, folders.data + "/content", settings.ContentUrl, settings.LoadUsingLocal}),
+      // As soon as the packs are mounted: the window and its QML take long enough for them to be ready.
+      early_([] {
+          // Pictures are decoded and let go with every scene: their memory should not stay with the process.
+          Memory::returnLargeBlocksWhenFreed();
+          auto early = std::make_shared<EarlyPictures>();
+          early->start(firstPictures());
+          return early;
+      }()),
       scenes_(sceneList(), qmlRoot + "/Parlour/"),
       core_(settings) {
-    // Pictures are decoded and let go with every scene: their memory should not stay with the process.
-    Memory::returnLargeBlocksWhenFreed();
     registerFonts(assets_.path("fonts"));
     qml_.addImportPath(qmlRoot);
-    qml_.addImageProvider(PackPictures::name, new PackPictures);
+    qml_.addImageProvider(PackPictures::name, new PackPictures(early_));
     qml_.load(QUrl(qmlRoot + "/Parlour/App/Main.qml"));
     window_ = qobject_cast<QQuickWindow*>(qml_.rootObjects().value(0));
     if (!window_)
         throw Failure("The app's window could not be built.");
     window_->setTitle(Configuration::productName());
+    QObject::connect(
+        window_, &QQuickWindow::frameSwapped, window_, [early = early_] { early->clear(); },
+        Qt::SingleShotConnection);
 
     scenes_.showIn(window_->findChild<QQuickItem*>("sceneHost"));
     scenes_.load(SceneKeys::startUp);
+}
+
+QStringList App::firstPictures() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const bool portrait = screen && screen->size().height() > screen->size().width();
+    QStringList files;
+    for (const QString name : {portrait ? "kit/night-portrait" : "kit/night", "kit/rays", "kit/emblem",
+                               "kit/pill-gold", "kit/rack"})
+        files += ":/art/" + name + "@2x.png";
+    return files;
 }
 
 App::~App() {
