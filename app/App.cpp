@@ -3,6 +3,7 @@
 #include "app/SceneList.h"
 #include "engine/Log.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/Reachability.h"
 #include "uikit/controls/PackPictures.h"
 #include "uikit/navigation/SceneKeys.h"
 
@@ -11,17 +12,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <future>
+
 namespace {
 
 const QString qmlRoot = "qrc:/qt/qml";
 
-void registerFonts(const QString& folder) {
+/// Gives how many of the fonts in the folder were added.
+int registerFonts(const QString& folder) {
     int added = 0;
     for (QDirIterator font(folder, QDir::Files); font.hasNext();)
         added += QFontDatabase::addApplicationFont(font.next()) >= 0 ? 1 : 0;
-    // Without them Qt draws in whatever the system has, which is easy to miss.
-    if (added == 0)
-        Log::warning("No fonts found in " + folder);
+    return added;
 }
 
 } // namespace
@@ -40,7 +42,9 @@ App::App(const Settings& settings, const Folders& folders)
       }()),
       scenes_(sceneList(), qmlRoot + "/Parlour/"),
       core_(settings) {
-    registerFonts(assets_.path("fonts"));
+    // The fonts are read on a thread of their own while the window is made, as Qt's font database guards
+    // itself; the window lays out no text before the start-up scene, which is made once they are in.
+    auto fonts = std::async(std::launch::async, registerFonts, assets_.path("fonts"));
     qml_.addImportPath(qmlRoot);
     qml_.addImageProvider(PackPictures::name, new PackPictures(early_));
     qml_.load(QUrl(qmlRoot + "/Parlour/App/Main.qml"));
@@ -48,9 +52,19 @@ App::App(const Settings& settings, const Folders& folders)
     if (!window_)
         throw Failure("The app's window could not be built.");
     window_->setTitle(Configuration::productName());
+    // Once the first frame is shown, what it needed goes, and what it did not starts.
     QObject::connect(
-        window_, &QQuickWindow::frameSwapped, window_, [early = early_] { early->clear(); },
+        window_, &QQuickWindow::frameSwapped, window_,
+        [early = early_] {
+            early->clear();
+            if (Reachability::Instance)
+                Reachability::Instance->follow();
+        },
         Qt::SingleShotConnection);
+
+    // Without them Qt draws in whatever the system has, which is easy to miss.
+    if (fonts.get() == 0)
+        Log::warning("No fonts found in " + assets_.path("fonts"));
 
     scenes_.showIn(window_->findChild<QQuickItem*>("sceneHost"));
     scenes_.load(SceneKeys::startUp);

@@ -12,6 +12,9 @@ public:
     Reachability() : Service(this) {}
 
     bool isReachable() const { return reachable_; }
+    /// Begins to follow what the platform says. The app calls it once its first frame is shown, since asking
+    /// the platform costs start-up time; until then the network counts as there.
+    virtual void follow() {}
     /// Called by the platform's side.
     void setReachable(bool reachable) {
         if (std::exchange(reachable_, reachable) != reachable)
