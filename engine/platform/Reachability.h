@@ -20,9 +20,16 @@ public:
         if (std::exchange(reachable_, reachable) != reachable)
             emit changed();
     }
+    /// Called by the platform's side with its first reading, which is the state that the app starts in
+    /// rather than a change.
+    void setFirstReading(bool reachable) {
+        reachable_ = reachable;
+        emit read();
+    }
 
 signals:
     void changed();
+    void read();
 
 private:
     bool reachable_ = true;

@@ -8,9 +8,10 @@ void SystemReachability::follow() {
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return;
     const auto* network = QNetworkInformation::instance();
-    const auto read = [this, network] {
-        setReachable(network->reachability() != QNetworkInformation::Reachability::Disconnected);
+    const auto reachable = [network] {
+        return network->reachability() != QNetworkInformation::Reachability::Disconnected;
     };
-    connect(network, &QNetworkInformation::reachabilityChanged, this, read);
-    read();
+    connect(network, &QNetworkInformation::reachabilityChanged, this,
+            [this, reachable] { setReachable(reachable()); });
+    setFirstReading(reachable());
 }
