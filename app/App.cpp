@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/SceneList.h"
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Reachability.h"
@@ -52,13 +53,16 @@ App::App(const Settings& settings, const Folders& folders)
     if (!window_)
         throw Failure("The app's window could not be built.");
     window_->setTitle(Configuration::productName());
-    // Once the first frame is shown, what it needed goes, and what it did not starts.
+    // A moment after the first frame, once the start-up screen has settled, what that frame needed goes and
+    // what it did not starts.
     QObject::connect(
         window_, &QQuickWindow::frameSwapped, window_,
-        [early = early_] {
-            early->clear();
-            if (Reachability::Instance)
-                Reachability::Instance->follow();
+        [this] {
+            settled_ = Clock::network().after(0.5s, [early = early_] {
+                early->clear();
+                if (Reachability::Instance)
+                    Reachability::Instance->follow();
+            });
         },
         Qt::SingleShotConnection);
 

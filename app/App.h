@@ -44,4 +44,5 @@ private:
     AccountServices account_;
     QQmlApplicationEngine qml_;
     QQuickWindow* window_ = nullptr;
+    Subscription settled_;
 };

@@ -12,7 +12,7 @@ public:
     Reachability() : Service(this) {}
 
     bool isReachable() const { return reachable_; }
-    /// Begins to follow what the platform says. The app calls it once its first frame is shown, since asking
+    /// Begins to follow what the platform says. The app calls it soon after its first frame, since asking
     /// the platform costs start-up time; until then the network counts as there.
     virtual void follow() {}
     /// Called by the platform's side.
