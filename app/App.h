@@ -7,6 +7,7 @@
 #include "engine/Storage.h"
 #include "engine/content/Packs.h"
 #include "uikit/KitServices.h"
+#include "uikit/controls/EarlyPictures.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -27,14 +28,21 @@ public:
 
     QQuickWindow& window() { return *window_; }
 
+    /// The files of the pictures that the first frame shows, those of the start-up scene, which are decoded
+    /// on other threads while the window is made. One that is missing here is decoded when it is asked for.
+    static QStringList firstPictures();
+
 private:
     Assets assets_;
     Storage storage_;
     Packs packs_;
+    /// Until the first frame is shown.
+    std::shared_ptr<EarlyPictures> early_;
     QuickScenes scenes_;
     CoreServices core_;
     KitServices kit_;
     AccountServices account_;
     QQmlApplicationEngine qml_;
     QQuickWindow* window_ = nullptr;
+    Subscription settled_;
 };

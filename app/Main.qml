@@ -32,11 +32,17 @@ Window {
             }
         }
 
-        Toast {
-            objectName: "toast"
+        // Made the first time a message passes; it fades in once its pictures have come.
+        Later {
             z: 200
-            text: Toasts.text
-            shown: Toasts.shown
+            when: Toasts.shown
+
+            Toast {
+                objectName: "toast"
+                text: Toasts.text
+                // The part shows once its pictures have come.
+                shown: Toasts.shown && parent.visible
+            }
         }
     }
 }

@@ -165,6 +165,16 @@ TEST_F(Utilities, TheWatchAnnouncesChangesButNotAFlicker) {
     EXPECT_THAT(log.all, ElementsAre("🚨 Internet Lost!", "✅ Internet Restored!"));
 }
 
+TEST_F(Utilities, TheWatchStartsFromThePlatformsFirstReadingWithoutAnnouncingIt) {
+    reachability.setFirstReading(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(core.internet.IsInternetAvailable());
+    EXPECT_THAT(log.all, testing::IsEmpty());
+    reachability.setReachable(true);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(log.all, ElementsAre("✅ Internet Restored!"));
+}
+
 TEST_F(Utilities, AtlasPicturesAreAssignedByName) {
     ASSERT_TRUE(QResource::registerResource(assets.path("builtin/cards.rcc"), "/art/cards"));
     QObject back;

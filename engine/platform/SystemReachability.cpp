@@ -2,13 +2,16 @@
 
 #include <QNetworkInformation>
 
-SystemReachability::SystemReachability() {
+void SystemReachability::follow() {
+    if (std::exchange(following_, true))
+        return;
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return;
     const auto* network = QNetworkInformation::instance();
-    const auto follow = [this, network] {
-        setReachable(network->reachability() != QNetworkInformation::Reachability::Disconnected);
+    const auto reachable = [network] {
+        return network->reachability() != QNetworkInformation::Reachability::Disconnected;
     };
-    connect(network, &QNetworkInformation::reachabilityChanged, this, follow);
-    follow();
+    connect(network, &QNetworkInformation::reachabilityChanged, this,
+            [this, reachable] { setReachable(reachable()); });
+    setFirstReading(reachable());
 }

@@ -1,6 +1,7 @@
 #include "uikit/controls/PackPictures.h"
 
 #include "engine/Log.h"
+#include "uikit/controls/EarlyPictures.h"
 
 #include <QColorSpace>
 #include <QImageReader>
@@ -22,19 +23,20 @@ QSize decodedSize(QSize whole, QSize most) {
     return whole.scaled(most, Qt::KeepAspectRatioByExpanding).boundedTo(whole).expandedTo({1, 1});
 }
 
-QImage decode(const QString& file, QSize most = {}) {
+QImage decode(const QString& file, QSize most = {}, const EarlyPictures* early = nullptr) {
     QImageReader reader(file);
     const QSize whole = reader.size();
-    if (const QSize scaled = decodedSize(whole, most); scaled != whole)
+    const QSize scaled = decodedSize(whole, most);
+    // One of the first screen's, decoded already at its file's size; the reader scales others as it reads.
+    if (QImage found = early && scaled == whole ? early->find(file) : QImage(); !found.isNull())
+        return found;
+    if (scaled != whole)
         reader.setScaledSize(scaled);
     QImage image = reader.read();
     if (image.isNull())
         Log::warning("The picture " + file + " could not be read: " + reader.errorString());
-    // The renderer uploads premultiplied pixels; converting here keeps that work off its thread. A picture
-    // without an alpha channel stays opaque, so that it is drawn without blending and hides what lies under
-    // it from the renderer.
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                         : QImage::Format_RGB32);
+    // The renderer uploads premultiplied pixels; converting here keeps that work off its thread.
+    return EarlyPictures::forRenderer(image);
 }
 
 /// A picture that keeps its decoded pixels only until its texture is made.
@@ -120,7 +122,7 @@ QQuickTextureFactory* PackPictures::requestTexture(const QString& id, QSize* siz
             pixels = most =
                 QSize(qRound(whole.width() * scale), qRound(whole.height() * scale)).expandedTo({1, 1});
     }
-    QImage image = decode(file, most);
+    QImage image = decode(file, most, early_.get());
     if (image.isNull())
         return nullptr;
     auto* texture = new PackTexture(file, pixels, most, inPixels ? 1 : pixelsPerUnit, std::move(image));
