@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractAnimation>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+
+/// Makes the parts that are made over several frames (`Component.incubateObject`), as a large pop-up at its
+/// first opening is, a few milliseconds of each frame at a time, so that making one stalls no frame. It
+/// works on the frames of the app's clock, which tests move too, and asks for frames only while a part is
+/// still being made. The first use from QML gives the engine this controller.
+class Incubation : public QObject, public QQmlIncubationController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// Milliseconds of each frame given to making parts.
+    Q_PROPERTY(int budget MEMBER budget_ CONSTANT)
+    /// The mode to make a part in: over frames.
+    Q_PROPERTY(int mode READ mode CONSTANT)
+
+public:
+    /// Gives `engine` this controller.
+    explicit Incubation(QQmlEngine* engine);
+    static Incubation* create(QQmlEngine* engine, QJSEngine*) { return new Incubation(engine); }
+    static int mode() { return QQmlIncubator::Asynchronous; }
+
+protected:
+    void incubatingObjectCountChanged(int count) override;
+
+private:
+    /// An animation without an end, whose every step is a frame.
+    class Frames final : public QAbstractAnimation {
+    public:
+        explicit Frames(Incubation& owner) : QAbstractAnimation(&owner), owner_(owner) {}
+        int duration() const override { return -1; }
+
+    protected:
+        // Starting sets the time to naught at once, within the tap that asked for the part.
+        void updateCurrentTime(int time) override {
+            if (time > 0)
+                owner_.incubateFor(owner_.budget_);
+        }
+
+    private:
+        Incubation& owner_;
+    };
+
+    // A fifth of a frame at 60 a second, which leaves the rest of the frame to the screen.
+    int budget_ = 3;
+    Frames frames_{*this};
+};
