@@ -1,14 +1,21 @@
 #include "uikit/controls/Incubation.h"
 
-Incubation::Incubation(QQmlEngine* engine) {
-    // In place of the window's, which makes parts after each frame is drawn, on top of a wall-time timer,
-    // for as long as a third of a frame.
-    engine->setIncubationController(this);
+void Incubation::take() {
+    if (engine_->incubationController() == this)
+        return;
+    before_ = engine_->incubationController();
+    beforeObject_ = dynamic_cast<QObject*>(before_);
+    engine_->setIncubationController(this);
 }
 
 void Incubation::incubatingObjectCountChanged(int count) {
-    if (count > 0 && frames_.state() != QAbstractAnimation::Running)
-        frames_.start();
-    else if (count == 0)
-        frames_.stop();
+    if (count > 0) {
+        if (frames_.state() != QAbstractAnimation::Running)
+            frames_.start();
+        return;
+    }
+    frames_.stop();
+    // The window's controller lives as long as the window; one that is gone is not given back.
+    engine_->setIncubationController(beforeObject_ ? before_ : nullptr);
+    before_ = nullptr;
 }

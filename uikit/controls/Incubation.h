@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlIncubator>
 
 /// Makes the parts that are made over several frames (`Component.incubateObject`), as a large pop-up at its
 /// first opening is, a few milliseconds of each frame at a time, so that making one stalls no frame. It
 /// works on the frames of the app's clock, which tests move too, and asks for frames only while a part is
-/// still being made. The first use from QML gives the engine this controller.
+/// still being made. It stands in for the engine's own controller only from `take()` until the parts being
+/// made are done, so that the rest, such as the rows that a list makes ahead, are made as before.
 class Incubation : public QObject, public QQmlIncubationController {
     Q_OBJECT
     QML_ELEMENT
@@ -18,10 +20,12 @@ class Incubation : public QObject, public QQmlIncubationController {
     Q_PROPERTY(int mode READ mode CONSTANT)
 
 public:
-    /// Gives `engine` this controller.
-    explicit Incubation(QQmlEngine* engine);
+    explicit Incubation(QQmlEngine* engine) : engine_(engine) {}
     static Incubation* create(QQmlEngine* engine, QJSEngine*) { return new Incubation(engine); }
     static int mode() { return QQmlIncubator::Asynchronous; }
+
+    /// Becomes the engine's controller, before a part is made over frames.
+    Q_INVOKABLE void take();
 
 protected:
     void incubatingObjectCountChanged(int count) override;
@@ -44,6 +48,10 @@ private:
         Incubation& owner_;
     };
 
+    QQmlEngine* engine_;
+    // The engine's own controller, the window's, given back once the parts are made.
+    QQmlIncubationController* before_ = nullptr;
+    QPointer<QObject> beforeObject_;
     // A fifth of a frame at 60 a second, which leaves the rest of the frame to the screen.
     int budget_ = 3;
     Frames frames_{*this};

@@ -31,7 +31,7 @@ Item {
             Decoding.partsMaking -= 1;
             return;
         }
-        // Reading the controller's mode gives the engine the controller first.
+        Incubation.take();
         incubator = part.incubateObject(later, {}, Incubation.mode);
         if (incubator.status === Component.Loading)
             incubator.onStatusChanged = made;
