@@ -14,7 +14,7 @@ class Incubation : public QObject, public QQmlIncubationController {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// Milliseconds of each frame given to making parts.
+    /// Milliseconds of the first frame given to making parts; those after give them more.
     Q_PROPERTY(int budget MEMBER budget_ CONSTANT)
     /// The mode to make a part in: over frames.
     Q_PROPERTY(int mode READ mode CONSTANT)
@@ -41,18 +41,25 @@ private:
         // Starting sets the time to naught at once, within the tap that asked for the part.
         void updateCurrentTime(int time) override {
             if (time > 0)
-                owner_.incubateFor(owner_.budget_);
+                owner_.incubateFor(frames_++ == 0 ? owner_.budget_ : owner_.laterBudget_);
+        }
+        void updateState(State now, State) override {
+            if (now == Running)
+                frames_ = 0;
         }
 
     private:
         Incubation& owner_;
+        int frames_ = 0;
     };
 
     QQmlEngine* engine_;
     // The engine's own controller, the window's, given back once the parts are made.
     QQmlIncubationController* before_ = nullptr;
     QPointer<QObject> beforeObject_;
-    // A fifth of a frame at 60 a second, which leaves the rest of the frame to the screen.
+    // A fifth of a frame at 60 a second in the first frame, which also answers the tap that asked for the
+    // part, and a third in those after, which leaves the rest of each frame to the screen.
     int budget_ = 3;
+    int laterBudget_ = 6;
     Frames frames_{*this};
 };
