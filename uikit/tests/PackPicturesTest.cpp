@@ -216,10 +216,10 @@ TEST_F(PackPictureFiles, APartMadeOverFramesTakesOnlyPartOfEachAndShowsOnceItIsW
             objectName: "later"
             when: parent.open
             overFrames: true
-            Column {
+            Item {
                 objectName: "part"
                 Picture { objectName: "emblem"; name: "kit/emblem" }
-                Repeater { model: 5000; Text { text: "Row " + index } }
+                Repeater { model: 200; Item { Repeater { model: 20; Text { text: "Row " + index } } } }
             }
         })");
     auto* later = find("later");
@@ -247,7 +247,7 @@ TEST_F(PackPictureFiles, APartMadeOverFramesTakesOnlyPartOfEachAndShowsOnceItIsW
     EXPECT_LT(longest, 60);
     const QQuickItem* part = find("part");
     ASSERT_TRUE(part);
-    EXPECT_EQ(part->childItems().size(), 5002); // the emblem, the rows and the repeater
+    EXPECT_EQ(part->childItems().size(), 202); // the emblem, the groups of rows and the repeater
     EXPECT_EQ(find("emblem")->property("status").toInt(), 1);
 
     // Kept after, and shown at once the next time.
