@@ -43,6 +43,7 @@ Lobby {
     // The wallet's pages are made when first opened.
     Later {
         when: payments.shown
+        overFrames: true
         AddCashPopUp {
             manager: payments
             balance: lobby.profile.wallet
@@ -61,12 +62,14 @@ Lobby {
     }
     Later {
         when: history.shown
+        overFrames: true
         HistoryPopUp {
             manager: history
         }
     }
     Later {
         when: statement.shown
+        overFrames: true
         StatementPopUp {
             manager: statement
         }

@@ -15,6 +15,9 @@ public:
     struct Frame {
         double own = 0;   ///< Milliseconds of this thread's processor time, rasterising aside.
         double total = 0; ///< Milliseconds of wall time, from the first timer to the frame on the screen.
+        /// Milliseconds of this thread's processor time after the frame, until the next, for the replies and
+        /// events that came meanwhile; only a stepped app's frames count it.
+        double after = 0;
     };
 
     DrawnScreen();

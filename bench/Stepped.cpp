@@ -124,20 +124,25 @@ void historyRows(SteppedApp& app) {
 /// The app's own work when a pop-up that is made on first showing is first opened: the main thread's
 /// processor time from the tap to the end of the synchronisation of the frame that follows it, or of any
 /// frame of the second after, while the pop-up grows in and its content arrives, if one of those is longer.
+/// A frame's work runs on until the next begins: the replies and events handled between them count with it.
+/// The screen is drawn before the tap, as the player sees it, so that its own first frame stays out.
 double firstOpening(SteppedApp& app, const QString& button, const QString& panel) {
     app.waitForItem(button);
     app.advance(0.5s);
     if (app.find(panel))
         throw Failure(panel + " is open before its button is tapped");
     const QQuickItem* item = app.waitForItem(button);
+    app.draw();
+    app.draw();
     const QPoint centre = item->mapToScene(item->boundingRect().center()).toPoint();
     const double begun = Probe::threadMilliseconds();
     QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre);
     app.clock.layOut();
     const double tapped = Probe::threadMilliseconds() - begun;
-    double longest = tapped + app.draw().own;
+    const auto work = [](const DrawnScreen::Frame& frame) { return frame.own + frame.after; };
+    double longest = tapped + work(app.draw());
     for (int frame = 1; frame < 50; ++frame)
-        longest = std::max(longest, app.draw().own);
+        longest = std::max(longest, work(app.draw()));
     app.waitForItem(panel);
     return longest;
 }

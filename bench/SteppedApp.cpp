@@ -1,6 +1,7 @@
 #include "bench/SteppedApp.h"
 
 #include "app/App.h"
+#include "bench/Probe.h"
 #include "tests/support/Testing.h"
 #include "uikit/navigation/SceneLoader.h"
 
@@ -79,10 +80,15 @@ void SteppedApp::advance(Seconds time, milliseconds longest) {
 }
 
 DrawnScreen::Frame SteppedApp::draw() {
-    const DrawnScreen::Frame frame = clock.draw();
+    DrawnScreen::Frame frame = clock.draw();
+    double begun = Probe::threadMilliseconds();
     traffic.settle();
+    frame.after = Probe::threadMilliseconds() - begun;
+    // The sandbox's clock is the bench's work, not the app's.
     sandbox.step(round<milliseconds>(ManualClock::frame));
+    begun = Probe::threadMilliseconds();
     settle();
+    frame.after += Probe::threadMilliseconds() - begun;
     return frame;
 }
 

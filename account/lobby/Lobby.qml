@@ -336,6 +336,7 @@ Scene {
     }
     Later {
         when: profile.page === Profile.Settings
+        overFrames: true
         SettingsPopUp {
             manager: profile
         }

@@ -207,6 +207,7 @@ Scene {
 
     Later {
         when: manager.settingsShown
+        overFrames: true
         PopUp {
             objectName: "settingsPanel"
             title: "Settings"

@@ -384,6 +384,7 @@ Scene {
     // The pay table and the windows of the machine's own features are made when first opened.
     Later {
         when: scene.payTableShown
+        overFrames: true
 
         PayTableController {
             objectName: "payTable"

@@ -25,9 +25,9 @@ Well {
     }
 
     // Compiled ahead of time, a test of the item that itemAt() gives crashes when there is none, so the
-    // index is checked instead.
+    // index is checked instead, against the tabs made so far: made over frames, they come one by one.
     function reveal() {
-        if (currentIndex < 0 || currentIndex >= repeater.count)
+        if (currentIndex < 0 || currentIndex >= repeater.count || repeater.made < repeater.count)
             return;
         const tab = repeater.itemAt(currentIndex);
         scrollTo(tab.x + (tab.width - width) / 2);
@@ -65,7 +65,11 @@ Well {
             Repeater {
                 id: repeater
 
+                property int made: 0
+
                 model: tabs.model
+                onItemAdded: made += 1
+                onItemRemoved: made -= 1
 
                 Tab {
                     required property int index

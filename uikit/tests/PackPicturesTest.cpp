@@ -4,9 +4,11 @@
 #include "uikit/tests/QmlFixture.h"
 
 #include <QColorSpace>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QSGTexture>
 #include <QSGTextureProvider>
+#include <QVariantAnimation>
 
 namespace {
 
@@ -203,6 +205,55 @@ TEST_F(PackPictureFiles, APartMadeAtItsFirstShowingDecodesOffTheMainThreadAndSho
     root->setProperty("open", false);
     root->setProperty("open", true);
     EXPECT_EQ(find("emblem"), emblem);
+    EXPECT_TRUE(later->isVisible());
+}
+
+TEST_F(PackPictureFiles, APartMadeOverFramesTakesOnlyPartOfEachAndShowsOnceItIsWhole) {
+    // Far more than a frame's making, some 100 ms at once here: the part comes over many frames.
+    show(R"(
+        property bool open: false
+        Later {
+            objectName: "later"
+            when: parent.open
+            overFrames: true
+            Item {
+                objectName: "part"
+                Picture { objectName: "emblem"; name: "kit/emblem" }
+                Repeater { model: 200; Item { Repeater { model: 20; Text { text: "Row " + index } } } }
+            }
+        })");
+    auto* later = find("later");
+    root->setProperty("open", true);
+    // Nothing is made within the change that asked for it.
+    EXPECT_FALSE(find("part"));
+    // Qt's animations step once a frame: the longest time between two steps is the longest frame.
+    QVariantAnimation frames;
+    frames.setStartValue(0.0);
+    frames.setEndValue(1.0);
+    frames.setDuration(100'000);
+    QElapsedTimer sinceLast;
+    double longest = 0;
+    int count = 0;
+    QObject::connect(&frames, &QVariantAnimation::valueChanged, [&] {
+        if (count++ > 0)
+            longest = std::max(longest, sinceLast.nsecsElapsed() / 1e6);
+        sinceLast.start();
+    });
+    frames.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later->isVisible(); }, 20'000));
+    frames.stop();
+    EXPECT_GT(count, 10);
+    // A few milliseconds of making in each, with room for a loaded machine.
+    EXPECT_LT(longest, 60);
+    const QQuickItem* part = find("part");
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->childItems().size(), 202); // the emblem, the groups of rows and the repeater
+    EXPECT_EQ(find("emblem")->property("status").toInt(), 1);
+
+    // Kept after, and shown at once the next time.
+    root->setProperty("open", false);
+    root->setProperty("open", true);
+    EXPECT_EQ(find("part"), part);
     EXPECT_TRUE(later->isVisible());
 }
 

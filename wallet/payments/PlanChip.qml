@@ -18,10 +18,17 @@ Tappable {
     height: 158
     text: "₹" + coinText + (percentageobj ? ", " + percentage + " bonus" : "")
     scale: down ? 0.95 : 1
+    // A plan may be made over frames, its pile asked for only once it is whole.
+    opacity: pile.status === Image.Ready || pile.status === Image.Error ? 1 : 0
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
 
     Behavior on scale  {
+        NumberAnimation {
+            duration: Theme.quick
+        }
+    }
+    Behavior on opacity  {
         NumberAnimation {
             duration: Theme.quick
         }
@@ -36,11 +43,17 @@ Tappable {
     }
 
     Picture {
+        id: pile
+
+        objectName: chip.objectName + "Pile"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 30
         width: 168
         height: 84
         name: "Login-Home/pile-" + chip.pile
+        // The plans come with the server's reply, after the page is made: the pile decodes on the reader's
+        // thread, and the plan fades in once it has come.
+        asynchronous: true
     }
 
     Amount {

@@ -1,9 +1,71 @@
 #include "tests/journeys/wallet/WalletJourney.h"
+#include "uikit/controls/PackPictures.h"
+
+#include <QMutex>
+#include <QThread>
 
 namespace {
 
 using testing::ElementsAre;
 using Wallet = WalletJourney;
+
+/// The pack's pictures as the app serves them, noting those decoded on the main thread.
+class NotedPictures : public QQuickImageProvider {
+public:
+    NotedPictures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size,
+                                         const QSize& requestedSize) override {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            const QMutexLocker locked(&mutex);
+            onMainThread += id;
+        }
+        return pictures.requestTexture(id, size, requestedSize);
+    }
+
+    QMutex mutex;
+    QStringList onMainThread;
+
+private:
+    PackPictures pictures;
+};
+
+QQuickItem* anyNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = anyNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Wallet, ThePlansComeWithTheirPilesDecodedOffTheMainThreadAndShowOnlyWithThem) {
+    enterLobby();
+    auto* pictures = new NotedPictures;
+    QQmlEngine* engine = qmlEngine(waitForItem("addCash"));
+    engine->removeImageProvider(PackPictures::name);
+    engine->addImageProvider(PackPictures::name, pictures);
+    tap("addCash");
+    // Frame by frame, no plan shows without its pile, until all six show.
+    int shown = 0;
+    for (int frame = 0; frame < 300 && shown < 6; ++frame) {
+        advance(16ms);
+        shown = 0;
+        for (int plan = 0; plan < 6; ++plan) {
+            const QQuickItem* chip = anyNamed(window().contentItem(), "plan" + QString::number(plan));
+            if (!chip || chip->opacity() == 0)
+                continue;
+            const QQuickItem* pile = anyNamed(window().contentItem(), chip->objectName() + "Pile");
+            ASSERT_TRUE(pile);
+            EXPECT_EQ(pile->property("status").toInt(), 1) << "plan " << plan << ", frame " << frame;
+            shown += chip->opacity() == 1;
+        }
+    }
+    EXPECT_EQ(shown, 6);
+    const QMutexLocker locked(&pictures->mutex);
+    EXPECT_FALSE(pictures->onMainThread.join(' ').contains("Login-Home/pile-"))
+        << pictures->onMainThread.join(' ');
+}
 
 TEST_F(Wallet, APlanPaidThroughTheGatewayIsCreditedOnceApproved) {
     enterLobby(500);

@@ -14,15 +14,16 @@ TEST_F(Wallet, MalformedRepliesAreLoggedAndSkipped) {
     waitForText("No plans are offered just now");
     EXPECT_FALSE(find("addCashButton")->isEnabled());
     closeAddCash();
+    // The pages may still be coming, a few frames at a time, when their replies have come.
     tap("footerStatement");
     waitFor("the statement's warning", [&] { return log.has("No statements available."); });
-    EXPECT_TRUE(sees("No movements yet"));
+    waitForText("No movements yet");
     tap("statementPopUpClose");
     waitUntilGone("statementPopUpPanel");
     // A row without a time ends the table before it.
     tap("footerHistory");
     waitFor("the history's error", [&] { return log.has("Not a server time"); });
-    EXPECT_TRUE(sees("No bets in this game yet"));
+    waitForText("No bets in this game yet");
 }
 
 TEST_F(Wallet, WithdrawalsAreAcceptedOrRefusedAndLogged) {
