@@ -16,6 +16,8 @@ public:
     void open(Seconds time, Seconds wait = 0s) { moving_ = grow(time, wait); }
     /// Shrinks the panel, then hides `hidden` and restores the scale.
     void close(Seconds time, QQuickItem* hidden) { moving_ = shrink(time, hidden); }
+    /// Whether the panel is still on its way open or shut.
+    bool moving() const { return moving_.running(); }
 
 private:
     explicit PanelScaler(QQuickItem* panel) : QObject(panel), panel_(panel), restingScale_(panel->scale()) {}

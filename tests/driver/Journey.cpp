@@ -1,6 +1,7 @@
 #include "tests/driver/Journey.h"
 
 #include "app/App.h"
+#include "core/PanelScaler.h"
 
 #include <QDir>
 #include <QImage>
@@ -356,8 +357,18 @@ QImage Journey::screenshot() {
 void Journey::picture(const QString& step) {
     // The journeys of one label are the program "<label>_journeys".
     const QString label = QCoreApplication::applicationName().section('_', 0, 0);
-    if (const QString tour = qEnvironmentVariable("PARLOUR_TOUR"); !tour.isEmpty())
+    if (const QString tour = qEnvironmentVariable("PARLOUR_TOUR"); !tour.isEmpty()) {
+        // A pop-up grows in for a moment after it shows: its picture is taken once it stands.
+        const auto moving = [&] {
+            return std::ranges::any_of(visibleItems(window().contentItem()), [](const QQuickItem* item) {
+                const auto* scaler = item->findChild<PanelScaler*>({}, Qt::FindDirectChildrenOnly);
+                return scaler && scaler->moving();
+            });
+        };
+        for (int frame = 0; frame < 60 && moving(); ++frame)
+            advance(ManualClock::frame);
         keepPicture(tour + '/' + label, step);
+    }
 }
 
 void Journey::keepPicture(const QString& folder, const QString& step) {
