@@ -11,6 +11,8 @@ using namespace Configuration;
 
 namespace {
 constexpr int seatCount = 6;
+// A hand holds 13 cards, and one more between a draw and its discard.
+constexpr int handMost = 14;
 const QString emptyUser = "0";
 } // namespace
 
@@ -48,6 +50,12 @@ void RummyTable::Start() {
     link_.on<JsonCardData>("my-card", [this](JsonCardData reply) {
         if (reply.code != 200 || reply.cards.isEmpty()) {
             Log::warning("RES_Check + my-card without cards: " + reply.message);
+            return;
+        }
+        // Each card of a hand is a piece on the screen: a list longer than a hand would stall the table.
+        if (reply.cards.size() > handMost) {
+            Log::warning(
+                QString("RES_Check + my-card with %1 cards, more than a hand holds").arg(reply.cards.size()));
             return;
         }
         cardNames_.clear();

@@ -147,6 +147,10 @@ TEST_F(PointTable, MalformedEventsAndRepliesAreLoggedAndSkipped) {
     crowded["table_users"] = users;
     crowded.remove("drop_card");
     pushStatus(crowded);
+    QJsonArray heap;
+    for (int card = 0; card < 10'000; ++card)
+        heap += QJsonObject{{"id", "1"}, {"card", "BL9"}, {"card_group", "0"}};
+    sockets.receive("my-card", QString::fromUtf8(json::write(QJsonObject{{"cards", heap}, {"code", 200}})));
 
     EXPECT_EQ(hand().count, 13);
     EXPECT_TRUE(hand().ischaal);
@@ -156,6 +160,7 @@ TEST_F(PointTable, MalformedEventsAndRepliesAreLoggedAndSkipped) {
     EXPECT_TRUE(log.has("skipped a timer that is no number"));
     EXPECT_TRUE(log.has("3 players for 2 seats"));
     EXPECT_TRUE(log.has("Skipped a malformed my-card event"));
+    EXPECT_TRUE(log.has("my-card with 10000 cards, more than a hand holds"));
 }
 
 TEST_F(PointTable, ARefusedDrawKeepsTheHandAndAllowsAnother) {
