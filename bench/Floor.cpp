@@ -21,7 +21,8 @@ Window {
 }
 )";
 
-// As many plain pictures as the room has coins, each on its own path across the window.
+// As many plain pictures as the room has coins, each on its own path across the window, drawn as large as a
+// flying coin's picture.
 const QByteArray movingPictures = R"(
 import QtQuick
 Window {
@@ -37,8 +38,8 @@ Window {
         Image {
             required property int index
             source: picture
-            width: 62
-            height: 62
+            width: side
+            height: side
             x: (index * 37 + window.phase * 1400) % (window.width - width)
             y: (index * 53 + window.phase * 700 * (1 + index % 3)) % (window.height - height)
         }
@@ -46,7 +47,8 @@ Window {
 }
 )";
 
-QQuickWindow* load(QQmlApplicationEngine& engine, const QByteArray& qml) {
+QQuickWindow* load(QQmlApplicationEngine& engine, const QByteArray& qml, double side = 0) {
+    engine.rootContext()->setContextProperty("side", side);
     engine.rootContext()->setContextProperty(
         "picture", QUrl::fromLocalFile(assetFolder() + "/pictures/cards/chip-100@2x.png"));
     engine.loadData(qml);
@@ -77,7 +79,12 @@ int floorRun(const QStringList& arguments) {
 
     DrawnScreen screen;
     const auto installed = Clock::install(screen, screen);
-    QQuickWindow* window = load(engine, movingPictures);
+    // The side of each picture in pixels, as the room draws a flying coin's: the bench hands it in.
+    bool given = false;
+    const double side = arguments.value(1).toDouble(&given);
+    if (!given || side <= 0)
+        throw Failure("The floor's pictures need their side in pixels, as in 'floor pictures 113'");
+    QQuickWindow* window = load(engine, movingPictures, side);
     screen.watch(window);
     Probe::wait(500ms); // until the window is on the screen
     QList<double> own, total;

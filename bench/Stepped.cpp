@@ -3,6 +3,7 @@
 #include "bench/Probe.h"
 #include "bench/SteppedApp.h"
 #include "games/cardrooms/room/CoinLayer.h"
+#include "games/cardrooms/room/CoinSprites.h"
 #include "games/slot/SlotManager.h"
 #include "wallet/history/GameHistory.h"
 
@@ -41,6 +42,24 @@ QList<double> sampleOwnWork(SteppedApp& app, Seconds time) {
     return own;
 }
 
+/// The side in the window's pixels of the largest coin's picture, margin and all, as the room draws it now:
+/// the size at which the floor draws its plain pictures.
+double flyingPicture(SteppedApp& app) {
+    QList<QQuickItem*> queue{app.window().contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (auto* sprites = qobject_cast<CoinSprites*>(item); sprites && sprites->isVisible()) {
+            qreal largest = 0;
+            for (const CoinSprites::Sprite& sprite : sprites->sprites())
+                largest = std::max(largest, sprite.size * (1 + 2 * CoinSprites::margin));
+            return sprites->mapRectToScene(QRectF(0, 0, largest, largest)).width() *
+                   app.window().effectiveDevicePixelRatio();
+        }
+        queue += item->childItems();
+    }
+    throw Failure("No coins are drawn in the scene");
+}
+
 void coins(SteppedApp& app) {
     app.open("AndarBahar.trelo");
     app.advance(2s);
@@ -59,6 +78,7 @@ void coins(SteppedApp& app) {
         total += drawn.total;
     }
     Probe::report("coinsFrameP99", Probe::percentile(total, 0.99));
+    Probe::report("coinPicture", flyingPicture(app));
     Probe::report("ownRoom", Probe::percentile(own, 0.99));
 }
 

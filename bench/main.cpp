@@ -171,9 +171,10 @@ int bench() {
     report.add("frames drawn by a still screen in 3 s (the lobby)", QString::number(floorStill), "0",
                QString::number(lobby.at("stillFrames")), lobby.at("stillFrames") == 0);
 
-    // Frames on the manual clock, each drawn and timed: the floor moves 300 plain pictures.
-    const Figures pictures = measure({"floor", "pictures"});
+    // Frames on the manual clock, each drawn and timed: the floor moves 300 plain pictures, each as large as
+    // the room draws a flying coin.
     const Figures frames = measure({"stepped", "frames"});
+    const Figures pictures = measure({"floor", "pictures", QString::number(frames.at("coinPicture"))});
     const double coinFloor = pictures.at("frameP99");
     report.add("frame time, p99, 300 coins in flight in a room", ms(coinFloor), ms(1.5 * coinFloor),
                ms(frames.at("coinsFrameP99")), frames.at("coinsFrameP99") <= 1.5 * coinFloor);
