@@ -220,6 +220,15 @@ TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
     waitFor("the discard on the pile", [&] { return table()->pileCard.value() == "rp2"; });
 }
 
+TEST_F(PointRummy, OnASixSeatTableNoPlateCrowdsAnotherOrCoversTheHeaderOrTheCards) {
+    sitDown("seatTabs1");
+    waitFor("the hand", [&] { return handCount() == 13; });
+    EXPECT_EQ(crowded({"seat1", "seat2", "seat3", "seat4", "seat5"},
+                      {"back", "titleRoom", "soundToggle", "musicToggle", "placeholderCard", "Discard_Area",
+                       "FinishDesk", "hand", "ownSeat", "dropButton"}),
+              QStringList());
+}
+
 TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {
     sitDown("seatTabs1");
     EXPECT_EQ(sent("/rummy", "get-table").first().args[0].toObject()["no_of_players"].toString(), "6");
