@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 // pile and the finish desk in the middle, the hand below, the player's plate and moves at the foot, and
 // the result, the points table and the questions above it all.
 import QtQuick
+import Parlour.Engine
 import Parlour.Kit
 import Parlour.Tables
 import Parlour.Rummy
@@ -15,6 +16,7 @@ Scene {
     property alias soundSwitches: header.soundToggles
     readonly property alias header: header
     property alias groupLabelsColoured: handView.labelsColoured
+    readonly property bool covered: table.resultShown || table.pointsShown || hand.finishAsked || hand.dropAsked || SceneLoader.InternetPenal
     readonly property HandController hand: table.hand
     // Where the other seats sit, in the safe area. On a six-seat table three line the top between the header's
     // title and its knobs where that room holds them a gap apart; where it does not (a 16:9 screen, or more
@@ -37,6 +39,8 @@ Scene {
         const place = seatPlace(index);
         return layer.mapToItem(felt, place.x + 40, place.y + 46);
     }
+
+    showsToasts: Toasts.shown && tableToast.fits && !covered
 
     SoundMaster {
     }
@@ -176,6 +180,40 @@ Scene {
         }
     }
 
+    // The table's passing messages, on the line under the middle, where they cover neither its labels nor the
+    // cards of the hand; beneath the hand, so that a raised card stays in sight. The app's own messages come
+    // here too while nothing stands above the table, as long as they fit on the line.
+    Row {
+        parent: layer
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: middle.y + middle.height - 12
+        spacing: Theme.gap
+
+        // While another player's declaration waits for the player's groups
+        TableMessage {
+            objectName: "declareBackNotice"
+            kind: "success"
+            visible: scene.hand.declarebackShown && !scene.hand.warningShown
+            text: "Another player has declared: arrange your groups and declare"
+        }
+
+        // A warning, for two seconds
+        TableMessage {
+            objectName: "warning"
+            kind: "danger"
+            visible: scene.hand.warningShown
+            text: scene.hand.warning
+        }
+
+        TableMessage {
+            id: tableToast
+
+            objectName: "tableToast"
+            visible: scene.showsToasts
+            text: Toasts.text
+        }
+    }
+
     HandView {
         id: handView
 
@@ -191,61 +229,6 @@ Scene {
         finishZone: middle.finish
         deckPoint: mapFromItem(middle.deck, 0, 0)
         pilePoint: mapFromItem(middle.pile, 0, 0)
-    }
-
-    // While another player's declaration waits for the player's groups
-    Rectangle {
-        objectName: "declareBackNotice"
-        parent: layer
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 318
-        z: 19
-        width: noticeText.implicitWidth + 48
-        height: 52
-        radius: height / 2
-        color: Theme.success
-        border.color: Theme.successLine
-        border.width: Theme.border
-        visible: scene.hand.declarebackShown && !scene.hand.warningShown
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: noticeText.text
-
-        Label {
-            id: noticeText
-
-            anchors.centerIn: parent
-            text: "Another player has declared: arrange your groups and declare"
-            weight: Font.Bold
-        }
-    }
-
-    // A warning over the hand, for two seconds
-    Rectangle {
-        objectName: "warning"
-        parent: layer
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 318
-        z: 20
-        width: Math.min(warningText.implicitWidth + 48, 1100)
-        height: 52
-        radius: height / 2
-        color: Theme.danger
-        border.color: Theme.alert
-        border.width: Theme.border
-        visible: scene.hand.warningShown
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: warningText.text
-
-        Label {
-            id: warningText
-
-            anchors.centerIn: parent
-            width: parent.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            text: scene.hand.warning
-            weight: Font.Bold
-            shrinks: true
-        }
     }
 
     // The foot: the game and the moves

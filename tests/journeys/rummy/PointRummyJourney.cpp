@@ -202,6 +202,15 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
     EXPECT_EQ(textOf("warning"), "Please Wait For Your Chaal");
     picture("out of turn");
     EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
+    // The warning and the toast stand clear of the middle's names, the moves, the game's captions and the
+    // hand.
+    ASSERT_TRUE(shows("warning"));
+    EXPECT_TRUE(shows("tableToast"));
+    EXPECT_EQ(crowded({"warning", "tableToast", "toast"},
+                      {"deckLabel", "pileLabel", "finishLabel", "dropButton", "groupButton", "discardButton",
+                       "gameidtext", "sockettimertext", "ownSeat", "handCard"},
+                      0),
+              QStringList());
 }
 
 TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
