@@ -1,9 +1,15 @@
 // The window: one scene, and above it the kit's windows, the lost-connection panel and the toast.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Engine
 import Parlour.Kit
 
 Window {
+    id: window
+
+    // Whether the scene shows the passing messages itself, in a place of its own.
+    readonly property bool sceneShowsToasts: host.children.length > 0 && host.children[0].showsToasts === true
+
     width: 1280
     height: 600
     visible: true
@@ -17,6 +23,8 @@ Window {
 
     Stage {
         Item {
+            id: host
+
             objectName: "sceneHost"
             anchors.fill: parent
         }
@@ -41,7 +49,7 @@ Window {
                 objectName: "toast"
                 text: Toasts.text
                 // The part shows once its pictures have come.
-                shown: Toasts.shown && parent.visible
+                shown: Toasts.shown && parent.visible && !window.sceneShowsToasts
             }
         }
     }

@@ -15,8 +15,14 @@ Item {
     readonly property alias pile: pileSlot
     readonly property alias finish: finishSlot
 
+    // The cards of the middle are smaller than those of the hand, which leaves a line under the well for the
+    // table's messages.
+    readonly property real cardWidth: 96
+    readonly property real cardHeight: cardWidth * 166 / 120
+    readonly property real unit: cardWidth / 110
+
     width: 560
-    height: 210
+    height: 190
 
     Rectangle {
         anchors.fill: parent
@@ -29,8 +35,8 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 14
-        spacing: 64
+        y: 12
+        spacing: 72
 
         Column {
             spacing: 4
@@ -39,16 +45,16 @@ Item {
                 id: deckSlot
 
                 objectName: "placeholderCard"
-                width: 150
-                height: 152
+                width: 150 * well.unit
+                height: well.cardHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: "Closed Deck"
 
                 PlayingCard {
                     objectName: "wildJoker"
                     x: 0
-                    y: 4
-                    width: 100
+                    y: 4 * well.unit
+                    width: 100 * well.unit
                     rotation: -10
                     visible: well.table.wildCard !== ""
                     code: well.table.wildCard
@@ -56,18 +62,18 @@ Item {
                 }
 
                 Picture {
-                    x: 40
-                    y: -12
-                    width: 110 * 144 / 120
-                    height: 152 * 190 / 166
+                    x: 40 * well.unit
+                    y: -12 * well.unit
+                    width: well.cardWidth * 144 / 120
+                    height: well.cardHeight * 190 / 166
                     name: "Rummy/deck-edge"
                 }
 
                 PlayingCard {
                     id: deckTop
 
-                    x: 44
-                    width: 110
+                    x: 44 * well.unit
+                    width: well.cardWidth
                     faceUp: false
                     dimmed: !well.hand.ischaal
                 }
@@ -86,6 +92,7 @@ Item {
             }
 
             Label {
+                objectName: "deckLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Closed Deck"
                 size: Theme.captionSize
@@ -100,14 +107,14 @@ Item {
                 id: pileSlot
 
                 objectName: "Discard_Area"
-                width: 110
-                height: 152
+                width: well.cardWidth
+                height: well.cardHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: "Open Pile"
 
                 Picture {
                     anchors.centerIn: parent
-                    scale: 110 / 120
+                    scale: well.cardWidth / 120
                     name: "cards/card-slot"
                 }
 
@@ -117,7 +124,7 @@ Item {
                     readonly property string shown: well.hand.pendingCode !== "" && !well.hand.pendingOnFinish ? well.hand.pendingCode : well.table.pileCard
 
                     objectName: "pileTop"
-                    width: 110
+                    width: well.cardWidth
                     visible: shown !== ""
                     code: shown
                     wild: well.hand.isJokerCode(shown)
@@ -147,6 +154,7 @@ Item {
             }
 
             Label {
+                objectName: "pileLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Open Pile"
                 size: Theme.captionSize
@@ -161,14 +169,14 @@ Item {
                 id: finishSlot
 
                 objectName: "FinishDesk"
-                width: 110
-                height: 152
+                width: well.cardWidth
+                height: well.cardHeight
                 Accessible.role: Accessible.Grouping
                 Accessible.name: "Finish Slot"
 
                 Picture {
                     anchors.centerIn: parent
-                    scale: 110 / 120
+                    scale: well.cardWidth / 120
                     name: "Rummy/finish-slot"
                 }
 
@@ -176,7 +184,7 @@ Item {
                     readonly property string shown: well.hand.finishCode !== "" ? well.hand.finishCode : well.hand.pendingOnFinish ? well.hand.pendingCode : ""
 
                     objectName: "finishCard"
-                    width: 110
+                    width: well.cardWidth
                     scale: 1.08
                     visible: shown !== ""
                     code: shown
@@ -190,6 +198,7 @@ Item {
             }
 
             Label {
+                objectName: "finishLabel"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Finish Slot"
                 size: Theme.captionSize

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 // pile and the finish desk in the middle, the hand below, the player's plate and moves at the foot, and
 // the result, the points table and the questions above it all.
 import QtQuick
+import Parlour.Engine
 import Parlour.Kit
 import Parlour.Tables
 import Parlour.Rummy
@@ -13,17 +14,33 @@ Scene {
     required property RummyTable table
     // The sound and music knobs of the header; a table without them turns them off.
     property alias soundSwitches: header.soundToggles
+    readonly property alias header: header
     property alias groupLabelsColoured: handView.labelsColoured
+    readonly property bool covered: table.resultShown || table.pointsShown || hand.finishAsked || hand.dropAsked || SceneLoader.InternetPenal
     readonly property HandController hand: table.hand
-    // Where the other seats sit on a six-seat table, in the safe area. The three at the top stand a plate and a gap
-    // apart; on a 16:9 screen, where the title starts after the back knob further in, they move over for it.
-    readonly property real topLead: Math.max(0, Theme.edgeGap + Theme.target + Theme.gap - safe.x)
-    readonly property var sixSeats: [Qt.point(0, 0), Qt.point(12, 196), Qt.point(296 + topLead, 52), Qt.point(530 + topLead, 24), Qt.point(764 + topLead, 52), Qt.point(1036, 196)]
+    // Where the other seats sit, in the safe area. On a six-seat table three line the top between the header's
+    // title and its knobs where that room holds them a gap apart; where it does not (a 16:9 screen, or more
+    // knobs), the outer two come down below the header, beside the middle of the table.
+    readonly property real seatWidth: 220
+    readonly property real seatGap: 40
+    readonly property real roomLeft: header.titleEnd - safe.x + Theme.gap
+    readonly property real roomRight: header.knobsStart - safe.x - Theme.gap
+    readonly property bool topRow: roomRight - roomLeft >= 3 * seatWidth + 2 * seatGap
+    readonly property real rowLeft: Math.max(roomLeft, Math.min(safe.width / 2 - 1.5 * seatWidth - seatGap, roomRight - 3 * seatWidth - 2 * seatGap))
+    readonly property real topMiddle: Math.max(roomLeft, Math.min(safe.width / 2 - seatWidth / 2, roomRight - seatWidth))
+    readonly property real belowHeader: header.foot - safe.y + 4
+    readonly property var sixSeats: topRow ? [Qt.point(0, 0), Qt.point(12, 196), Qt.point(rowLeft, 52), Qt.point(rowLeft + seatWidth + seatGap, 24), Qt.point(rowLeft + 2 * (seatWidth + seatGap), 52), Qt.point(1036, 196)] : [Qt.point(0, 0), Qt.point(12, 196), Qt.point(middle.x - Theme.gap - seatWidth, belowHeader), Qt.point(topMiddle, 24), Qt.point(middle.x + middle.width + Theme.gap, belowHeader), Qt.point(1036, 196)]
+
+    function seatPlace(index) {
+        return index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(topMiddle, 24) : sixSeats[index];
+    }
 
     function seatPoint(index) {
-        const place = scene.table.twoSeats ? Qt.point(530, 24) : sixSeats[index];
+        const place = seatPlace(index);
         return layer.mapToItem(felt, place.x + 40, place.y + 46);
     }
+
+    showsToasts: Toasts.shown && tableToast.fits && !covered
 
     SoundMaster {
     }
@@ -81,7 +98,7 @@ Scene {
                 required property real value
                 required property string seconds
 
-                readonly property point place: seat.index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(530, 24) : scene.sixSeats[seat.index]
+                readonly property point place: scene.seatPlace(seat.index)
                 readonly property bool hurried: turn && seconds !== "" && Number(seconds) <= 10
 
                 x: place.x
@@ -89,7 +106,7 @@ Scene {
 
                 SeatPlate {
                     objectName: "seat" + seat.index
-                    width: 220
+                    width: scene.seatWidth
                     visible: seat.index > 0
                     opacity: seat.empty ? 0.55 : 1
                     name: seat.empty ? "Empty" : seat.name
@@ -163,6 +180,40 @@ Scene {
         }
     }
 
+    // The table's passing messages, on the line under the middle, where they cover neither its labels nor the
+    // cards of the hand; beneath the hand, so that a raised card stays in sight. The app's own messages come
+    // here too while nothing stands above the table, as long as they fit on the line.
+    Row {
+        parent: layer
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: middle.y + middle.height - 12
+        spacing: Theme.gap
+
+        // While another player's declaration waits for the player's groups
+        TableMessage {
+            objectName: "declareBackNotice"
+            kind: "success"
+            visible: scene.hand.declarebackShown && !scene.hand.warningShown
+            text: "Another player has declared: arrange your groups and declare"
+        }
+
+        // A warning, for two seconds
+        TableMessage {
+            objectName: "warning"
+            kind: "danger"
+            visible: scene.hand.warningShown
+            text: scene.hand.warning
+        }
+
+        TableMessage {
+            id: tableToast
+
+            objectName: "tableToast"
+            visible: scene.showsToasts
+            text: Toasts.text
+        }
+    }
+
     HandView {
         id: handView
 
@@ -178,61 +229,6 @@ Scene {
         finishZone: middle.finish
         deckPoint: mapFromItem(middle.deck, 0, 0)
         pilePoint: mapFromItem(middle.pile, 0, 0)
-    }
-
-    // While another player's declaration waits for the player's groups
-    Rectangle {
-        objectName: "declareBackNotice"
-        parent: layer
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 318
-        z: 19
-        width: noticeText.implicitWidth + 48
-        height: 52
-        radius: height / 2
-        color: Theme.success
-        border.color: Theme.successLine
-        border.width: Theme.border
-        visible: scene.hand.declarebackShown && !scene.hand.warningShown
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: noticeText.text
-
-        Label {
-            id: noticeText
-
-            anchors.centerIn: parent
-            text: "Another player has declared: arrange your groups and declare"
-            weight: Font.Bold
-        }
-    }
-
-    // A warning over the hand, for two seconds
-    Rectangle {
-        objectName: "warning"
-        parent: layer
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 318
-        z: 20
-        width: Math.min(warningText.implicitWidth + 48, 1100)
-        height: 52
-        radius: height / 2
-        color: Theme.danger
-        border.color: Theme.alert
-        border.width: Theme.border
-        visible: scene.hand.warningShown
-        Accessible.role: Accessible.AlertMessage
-        Accessible.name: warningText.text
-
-        Label {
-            id: warningText
-
-            anchors.centerIn: parent
-            width: parent.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            text: scene.hand.warning
-            weight: Font.Bold
-            shrinks: true
-        }
     }
 
     // The foot: the game and the moves

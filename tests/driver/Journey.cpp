@@ -350,6 +350,47 @@ QPointF Journey::centreOf(const QQuickItem* item) {
     return item->mapToScene(item->boundingRect().center());
 }
 
+QStringList Journey::crowded(const QStringList& names, const QStringList& others, double gap) {
+    QStringList found;
+    const QSize before = window().size();
+    for (const QSize screen : {QSize(1280, 720), QSize(1600, 720)}) {
+        window().resize(screen);
+        advance(100ms);
+        // Window pixels per canvas unit, as the stage scales it.
+        const double zoom = std::min(screen.height() / 720.0, screen.width() / 1328.0);
+        const auto shown = [&](const QStringList& list) {
+            QList<std::pair<QString, QRectF>> items;
+            for (const QString& name : list)
+                for (const QQuickItem* item : findAll(name))
+                    items += {name, boundsOf(item)};
+            return items;
+        };
+        const auto first = shown(names);
+        const auto second = shown(others);
+        const auto near = [&](const QRectF& a, const QRectF& b, double apart) {
+            const double margin = apart * zoom / 2;
+            return a.adjusted(-margin, -margin, margin, margin)
+                .intersects(b.adjusted(-margin, -margin, margin, margin));
+        };
+        const auto note = [&](const QString& a, const QString& b) {
+            const QString pair = a + " and " + b + " at " + QString::number(screen.width()) + "x720";
+            if (!found.contains(pair))
+                found += pair;
+        };
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            for (qsizetype j = i + 1; j < first.size(); ++j)
+                if (near(first[i].second, first[j].second, gap))
+                    note(first[i].first, first[j].first);
+            for (const auto& [name, bounds] : second)
+                if (near(first[i].second, bounds, 0))
+                    note(first[i].first, name);
+        }
+    }
+    window().resize(before);
+    advance(100ms);
+    return found;
+}
+
 QImage Journey::screenshot() {
     return window().grabWindow();
 }

@@ -90,6 +90,10 @@ protected:
     /// The control's `text`, or else the visible texts inside it, joined by spaces.
     QString textOf(const QString& name);
     static QPointF centreOf(const QQuickItem* item);
+    /// Where two of the shown items come closer than `gap` canvas units, each pair once as "a and b", on a
+    /// phone of each shape (16:9 and 20:9): the first names, such as a table's seats, against each other and
+    /// against the second, such as its header's knobs and its cards.
+    QStringList crowded(const QStringList& names, const QStringList& others, double gap = 16);
     QImage screenshot();
     /// Keeps a picture of this step under ./dev tour.
     void picture(const QString& step);

@@ -9,6 +9,9 @@ FocusScope {
     property alias backdrop: background.name
     readonly property alias safe: safe
     readonly property bool portrait: height > width
+    // Set by a screen that shows the app's passing messages in a place of its own; the window's toast then
+    // stays away.
+    property bool showsToasts: false
 
     anchors.fill: parent
 

@@ -10,8 +10,15 @@ Item {
     // The most room that the title may take.
     property real titleWidth: 290
     property alias soundToggles: toggles.visible
+    // The room that the title and the knobs leave between them, in the header's units, for seats that line
+    // the top of a table: from the end of the title's room to the first knob, above the header's foot.
+    readonly property real titleEnd: titles.x + header.titleWidth
+    readonly property real knobsStart: knobs.x
+    readonly property real foot: Math.max(titles.y + titles.height, knobs.y + knobs.height)
     // Further knobs, placed before the sound knobs.
     default property alias actions: extras.data
+    // Where a screen's own knobs go, made elsewhere.
+    readonly property alias actionRow: extras
 
     signal backClicked
 
@@ -34,7 +41,11 @@ Item {
         onClicked: header.backClicked()
     }
 
+    // The room kept for the title and the line under it, whatever their length.
     Column {
+        id: titles
+
+        objectName: "titleRoom"
         x: Math.max(back.x + back.width + Theme.gap, Math.min(160, (header.width - Theme.longSide) / 2))
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: caption.visible ? -4 : 0
@@ -58,6 +69,8 @@ Item {
     }
 
     Row {
+        id: knobs
+
         anchors.right: parent.right
         anchors.rightMargin: Theme.edgeGap
         anchors.verticalCenter: parent.verticalCenter

@@ -15,28 +15,21 @@ RummyTableView {
         id: invitation
     }
 
-    // Under the sound switches, clear of the seats that line the top of the table, and above the felt.
-    Column {
-        parent: scene
-        x: scene.width - width - 24
-        y: scene.safe.y + 96
-        z: 30
-        spacing: 8
+    // In the header, before the sound switches: the table's code and the knob that shares it.
+    Tag {
+        objectName: "tableCode"
+        parent: scene.header.actionRow
+        anchors.verticalCenter: parent.verticalCenter
+        kind: "gold"
+        text: "Code " + invitation.tableCode
+    }
 
-        Tag {
-            objectName: "tableCode"
-            anchors.right: parent.right
-            kind: "gold"
-            text: "Code " + invitation.tableCode
-        }
-
-        Button {
-            objectName: "inviteButton"
-            width: 150
-            height: Theme.target
-            kind: "indigo"
-            text: "Invite"
-            onClicked: invitation.invite()
-        }
+    RoundButton {
+        objectName: "inviteButton"
+        parent: scene.header.actionRow
+        anchors.verticalCenter: parent.verticalCenter
+        glyph: "share"
+        text: "Invite"
+        onClicked: invitation.invite()
     }
 }

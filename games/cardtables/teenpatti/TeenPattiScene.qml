@@ -10,8 +10,14 @@ Scene {
     id: scene
 
     readonly property TeenPattiSocketManager table: manager
-    // Where the other seats sit, in the safe area; seat 0 is the player's own at the foot.
-    readonly property var places: [Qt.point(0, 612), Qt.point(12, 250), Qt.point(250, 40), Qt.point(794, 40), Qt.point(1032, 250)]
+    // Where the other seats sit, in the safe area; seat 0 is the player's own at the foot. The two at the top
+    // line it between the header's title and its knobs where that room holds them and their cards; where it
+    // does not (a 16:9 screen), they come down below the header, further apart, clear of the rules in the middle.
+    readonly property real roomLeft: header.titleEnd - safe.x + Theme.gap
+    readonly property real roomRight: header.knobsStart - safe.x - Theme.gap
+    readonly property bool topRow: roomRight >= 794 + 362
+    readonly property real belowHeader: header.foot - safe.y + 4
+    readonly property var places: [Qt.point(0, 612), Qt.point(12, 250), topRow ? Qt.point(Math.max(250, roomLeft), 40) : Qt.point(150, belowHeader), topRow ? Qt.point(794, 40) : Qt.point(894, belowHeader), Qt.point(1032, 250)]
 
     function seatPoint(index) {
         const place = places[index];
@@ -40,6 +46,8 @@ Scene {
     }
 
     TableHeader {
+        id: header
+
         title: "Teen Patti"
         subtitle: manager.tableIdText !== "" ? manager.tableIdText : manager.info
         onBackClicked: manager.leave()
@@ -137,6 +145,8 @@ Scene {
                 required property var cards
 
                 readonly property point place: scene.places[index]
+                // A top seat below the header keeps its marks clear of it, beside the plate.
+                readonly property bool lowered: !scene.topRow && (index === 2 || index === 3)
                 readonly property string barKind: tint === 2 ? "red" : tint === 1 ? "gold" : "green"
                 property bool dealing: false
 
@@ -189,7 +199,7 @@ Scene {
                     objectName: "winnerMark" + seat.index
                     visible: seat.winner
                     x: seat.index === 0 ? 60 : 70
-                    y: seat.index === 0 ? -60 : -30
+                    y: seat.index === 0 ? -60 : seat.lowered ? -6 : -30
                     kind: "gold"
                     text: "★ WINNER"
                     scale: visible ? 1.2 : 0.5
@@ -278,8 +288,8 @@ Scene {
                 // The move, for two seconds
                 Tag {
                     objectName: "move" + seat.index
-                    x: seat.index === 0 ? 330 : 90
-                    y: seat.index === 0 ? -190 : -24
+                    x: seat.index === 0 ? 330 : seat.lowered ? 244 : 90
+                    y: seat.index === 0 ? -190 : seat.lowered ? 96 : -24
                     visible: seat.move !== ""
                     kind: seat.move.startsWith("Chaal") ? "green" : "gold"
                     text: seat.move

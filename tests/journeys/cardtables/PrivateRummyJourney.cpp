@@ -44,6 +44,10 @@ TEST_F(PrivateRummy, ATableMadeWithABootShowsItsCodeSharesItAndAFriendJoinsByIt)
     waitForDeal();
     picture("private table");
     EXPECT_TRUE(shows("inviteButton"));
+    EXPECT_EQ(crowded({"seat1", "seat2", "seat3", "seat4", "seat5"},
+                      {"back", "titleRoom", "soundToggle", "musicToggle", "tableCode", "inviteButton",
+                       "placeholderCard", "Discard_Area", "FinishDesk", "hand"}),
+              QStringList());
 }
 
 TEST_F(PrivateRummy, AWrongCodeIsRefusedAndTheRightOneSeatsThePlayer) {

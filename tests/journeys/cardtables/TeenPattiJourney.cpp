@@ -248,6 +248,9 @@ TEST_F(TeenPatti, APrivateTableIsCreatedWithItsBootAndAFriendJoinsByItsCode) {
     waitForMyTurn();
     EXPECT_EQ(detailOf("blindButton"), "₹25");
     picture("private table");
+    EXPECT_EQ(crowded({"seat1", "seat2", "seat3", "seat4"},
+                      {"back", "titleRoom", "soundToggle", "musicToggle", "ownSeat", "cards0"}),
+              QStringList());
     tap("blindButton");
     // The friend never moves: his turn runs out and he packs.
     waitFor("the end", [&] { return table()->seats[0].winner; }, 90s);

@@ -202,6 +202,15 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
     EXPECT_EQ(textOf("warning"), "Please Wait For Your Chaal");
     picture("out of turn");
     EXPECT_EQ(sent("/rummy", "get-card").size(), 1);
+    // The warning and the toast stand clear of the middle's names, the moves, the game's captions and the
+    // hand.
+    ASSERT_TRUE(shows("warning"));
+    EXPECT_TRUE(shows("tableToast"));
+    EXPECT_EQ(crowded({"warning", "tableToast", "toast"},
+                      {"deckLabel", "pileLabel", "finishLabel", "dropButton", "groupButton", "discardButton",
+                       "gameidtext", "sockettimertext", "ownSeat", "handCard"},
+                      0),
+              QStringList());
 }
 
 TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
@@ -218,6 +227,15 @@ TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
     tap(card("rp2"));
     tap("discardButton");
     waitFor("the discard on the pile", [&] { return table()->pileCard.value() == "rp2"; });
+}
+
+TEST_F(PointRummy, OnASixSeatTableNoPlateCrowdsAnotherOrCoversTheHeaderOrTheCards) {
+    sitDown("seatTabs1");
+    waitFor("the hand", [&] { return handCount() == 13; });
+    EXPECT_EQ(crowded({"seat1", "seat2", "seat3", "seat4", "seat5"},
+                      {"back", "titleRoom", "soundToggle", "musicToggle", "placeholderCard", "Discard_Area",
+                       "FinishDesk", "hand", "ownSeat", "dropButton"}),
+              QStringList());
 }
 
 TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {

@@ -106,6 +106,9 @@ TEST_F(Tournaments, TwoRoundsAgainstTheComputersPayThePrizes) {
     EXPECT_EQ(join.keys, (QStringList{"user_id", "token", "tournament_id"}));
     EXPECT_EQ(join.args[0].toObject()["tournament_id"].toString(), "101");
     picture("round start");
+    EXPECT_EQ(crowded({"seat1", "seat2", "seat3", "seat4", "seat5"},
+                      {"back", "titleRoom", "pointsButton", "placeholderCard", "Discard_Area", "FinishDesk"}),
+              QStringList());
     waitForDeal();
     EXPECT_EQ(table()->info.value(), "Deal: 1/1  ,  Round: 1/2");
     declareNearlyDone();
