@@ -17,6 +17,8 @@ Window {
 
     Stage {
         Item {
+            id: host
+
             objectName: "sceneHost"
             anchors.fill: parent
         }
@@ -40,6 +42,11 @@ Window {
             Toast {
                 objectName: "toast"
                 text: Toasts.text
+                // Where the newest scene wants it.
+                fromTop: {
+                    const scene = host.children[host.children.length - 1];
+                    return scene && scene.toastTop !== undefined ? scene.toastTop : (Theme.headerHeight - 64) / 2;
+                }
                 // The part shows once its pictures have come.
                 shown: Toasts.shown && parent.visible
             }

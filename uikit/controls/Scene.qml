@@ -9,6 +9,9 @@ FocusScope {
     property alias backdrop: background.name
     readonly property alias safe: safe
     readonly property bool portrait: height > width
+    // How far below the top the toast's pill shows: in the middle of the header, where a screen keeps its
+    // title or past results; one that shows something there the player watches moves it.
+    property real toastTop: (Theme.headerHeight - 64) / 2
 
     anchors.fill: parent
 
