@@ -21,6 +21,14 @@ class Toasts : public QObject, public Service<Toasts> {
         emit toasted(message);
     }
 
+    /// Takes the message down before its time, if it is the one showing: for one about a wait that is over.
+    void withdraw(const QString& message) {
+        if (text.value() != message || !shown.value())
+            return;
+        shown = false;
+        hide_ = {};
+    }
+
 signals:
     void toasted(const QString& message);
 

@@ -1,3 +1,4 @@
+#include "engine/Toasts.h"
 #include "engine/platform/Preferences.h"
 #include "games/ludo/GameManagerOffline.h"
 #include "tests/driver/Journey.h"
@@ -56,6 +57,9 @@ protected:
 TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
     enterDashboard(1000);
     EXPECT_EQ(textOf("chips"), "1,000");
+    // The splash's "Loading..." went with the splash.
+    EXPECT_THAT(toasts, testing::Contains("Loading..."));
+    EXPECT_FALSE(Toasts::Instance->shown.value());
     picture("dashboard");
     tap("cashButton");
     picture("modes");
