@@ -49,6 +49,7 @@ Window {
                 }
                 // The part shows once its pictures have come.
                 shown: Toasts.shown && parent.visible
+                fades: !Toasts.withdrawn
             }
         }
     }

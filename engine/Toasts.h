@@ -11,11 +11,14 @@ class Toasts : public QObject, public Service<Toasts> {
     Q_OBJECT
     SHOWN(QString, text)
     SHOWN(bool, shown)
+    /// The message was taken down before its time: it goes at once, with what it was about.
+    SHOWN(bool, withdrawn)
 
     Toasts() : Service(this) {}
 
     void show(const QString& message, Seconds time) {
         text = message;
+        withdrawn = false;
         shown = !message.isEmpty();
         hide_ = Clock::game().after(time, [this] { shown = false; });
         emit toasted(message);
@@ -25,6 +28,7 @@ class Toasts : public QObject, public Service<Toasts> {
     void withdraw(const QString& message) {
         if (text.value() != message || !shown.value())
             return;
+        withdrawn = true;
         shown = false;
         hide_ = {};
     }

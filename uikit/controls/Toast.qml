@@ -10,6 +10,8 @@ Rectangle {
 
     property alias text: label.text
     property bool shown: false
+    // Whether it fades out, or goes at once with the wait that it was about.
+    property bool fades: true
     // From the top of the screen; the screen's own choice.
     property real fromTop: (Theme.headerHeight - 64) / 2
 
@@ -55,6 +57,8 @@ Rectangle {
     }
 
     Behavior on opacity  {
+        enabled: toast.fades
+
         NumberAnimation {
             duration: Theme.quick
         }

@@ -1,4 +1,3 @@
-#include "engine/Toasts.h"
 #include "engine/platform/Preferences.h"
 #include "games/ludo/GameManagerOffline.h"
 #include "tests/driver/Journey.h"
@@ -59,7 +58,7 @@ TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
     EXPECT_EQ(textOf("chips"), "1,000");
     // The splash's "Loading..." went with the splash.
     EXPECT_THAT(toasts, testing::Contains("Loading..."));
-    EXPECT_FALSE(Toasts::Instance->shown.value());
+    EXPECT_FALSE(shows("toast"));
     picture("dashboard");
     tap("cashButton");
     picture("modes");
