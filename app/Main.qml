@@ -1,4 +1,5 @@
 // The window: one scene, and above it the kit's windows, the lost-connection panel and the toast.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Engine
 import Parlour.Kit
@@ -40,13 +41,13 @@ Window {
             when: Toasts.shown
 
             Toast {
+                // The newest scene, which says where the toast goes.
+                readonly property Scene scene: host.children[host.children.length - 1] as Scene
+
                 objectName: "toast"
                 text: Toasts.text
-                // Where the newest scene wants it.
-                fromTop: {
-                    const scene = host.children[host.children.length - 1];
-                    return scene && scene.toastTop !== undefined ? scene.toastTop : (Theme.headerHeight - 64) / 2;
-                }
+                fromTop: scene ? scene.toastTop : (Theme.headerHeight - 64) / 2
+                footAt: scene ? scene.toastBottom : -1
                 // The part shows once its pictures have come.
                 shown: Toasts.shown && parent.visible
                 fades: !Toasts.withdrawn

@@ -10,8 +10,10 @@ FocusScope {
     readonly property alias safe: safe
     readonly property bool portrait: height > width
     // How far below the top the toast's pill shows: in the middle of the header, where a screen keeps its
-    // title or past results; one that shows something there the player watches moves it.
+    // title or past results; one that shows something there the player watches moves it. A screen that
+    // sets `toastBottom` instead has the pill end there, growing upwards with a longer message.
     property real toastTop: (Theme.headerHeight - 64) / 2
+    property real toastBottom: -1
 
     anchors.fill: parent
 

@@ -12,11 +12,12 @@ Rectangle {
     property bool shown: false
     // Whether it fades out, or goes at once with the wait that it was about.
     property bool fades: true
-    // From the top of the screen; the screen's own choice.
+    // From the top of the screen, or where its foot lies when that is set; the screen's own choice.
     property real fromTop: (Theme.headerHeight - 64) / 2
+    property real footAt: -1
 
     x: (parent.width - width) / 2
-    y: fromTop - (1 - opacity) * Theme.edgeGap
+    y: footAt < 0 ? fromTop - (1 - opacity) * Theme.edgeGap : footAt - height + (1 - opacity) * Theme.edgeGap
     width: label.x + label.contentWidth + Theme.popUpPadding
     height: Math.max(64, label.height + Theme.edgeGap)
     radius: 32
