@@ -5,11 +5,6 @@ import Parlour.Engine
 import Parlour.Kit
 
 Window {
-    id: window
-
-    // Whether the scene shows the passing messages itself, in a place of its own.
-    readonly property bool sceneShowsToasts: host.children.length > 0 && host.children[0].showsToasts === true
-
     width: 1280
     height: 600
     visible: true
@@ -46,10 +41,17 @@ Window {
             when: Toasts.shown
 
             Toast {
+                // The newest scene, which says where the toast goes.
+                readonly property Scene scene: host.children[host.children.length - 1] as Scene
+
                 objectName: "toast"
                 text: Toasts.text
-                // The part shows once its pictures have come.
-                shown: Toasts.shown && parent.visible && !window.sceneShowsToasts
+                fromTop: scene ? scene.toastTop : (Theme.headerHeight - 64) / 2
+                footAt: scene ? scene.toastBottom : -1
+                // The part shows once its pictures have come, unless the scene shows the message itself, in a
+                // place of its own.
+                shown: Toasts.shown && parent.visible && !(scene && scene.showsToasts)
+                fades: !Toasts.withdrawn
             }
         }
     }

@@ -46,6 +46,9 @@ Item {
         Well {
             id: total
 
+            // One stake rises at a time: stakes taken in quick succession would pile up into a smear.
+            property Item rising: null
+
             // Narrower on a wide screen, where the knobs beside it take their glyphs.
             width: bar.width < 1300 ? 150 : 136
             height: 76
@@ -66,7 +69,11 @@ Item {
                 target: bar.manager
 
                 function onFloated(text) {
-                    floater.createObject(total, {
+                    if (total.rising) {
+                        total.rising.visible = false;
+                        total.rising.destroy();
+                    }
+                    total.rising = floater.createObject(total, {
                             "text": text
                         });
                 }

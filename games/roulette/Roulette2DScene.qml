@@ -10,6 +10,9 @@ Scene {
     id: scene
 
     objectName: "roulette2DScene"
+    // The header holds past results and the way to the 3D table: the toast shows under the felt, just
+    // above the chips.
+    toastBottom: 608
 
     Roulette2DManager {
         id: manager

@@ -5,6 +5,7 @@ import Parlour.Kit
 Label {
     id: rising
 
+    objectName: "stakeFloat"
     anchors.horizontalCenter: parent.horizontalCenter
     size: Theme.balanceSize
     weight: Font.ExtraBold

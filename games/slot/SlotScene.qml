@@ -14,6 +14,9 @@ Scene {
     // For the parts made later, whose own `manager` would hide the id.
     readonly property SlotManager game: manager
     property bool payTableShown: false
+
+    // The round's timer is in the middle of the header: the toast shows below it, over the cabinet's lights.
+    toastTop: Theme.headerHeight + Theme.tightGap
     readonly property var lineColours: ["#FFD666", "#6CF0A8", "#FF8FA3", "#7FC8FF", "#C89BFF", "#FFB35C", "#5CE1E6", "#FF6FD8", "#B8F35C", "#FFFFFF"]
 
     objectName: "slotScene"

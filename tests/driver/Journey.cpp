@@ -317,6 +317,20 @@ QList<QQuickItem*> Journey::controls() {
     return found;
 }
 
+QStringList Journey::buttonsUnder(const QString& name) {
+    const QQuickItem* above = find(name);
+    if (!above)
+        throw Failure(name + " is not showing");
+    const QRectF covered = above->mapRectToScene(above->boundingRect());
+    QStringList under;
+    for (const QQuickItem* item : visibleItems(window().contentItem())) {
+        if (item->inherits("QQuickAbstractButton") && !above->isAncestorOf(item) &&
+            covered.intersects(item->mapRectToScene(item->boundingRect())))
+            under += nameOf(item);
+    }
+    return under;
+}
+
 QString Journey::nameOf(const QQuickItem* item) {
     return item->objectName().isEmpty() ? accessibleName(item) : item->objectName();
 }

@@ -82,6 +82,8 @@ protected:
     /// Every visible, enabled item that has an `objectName` or an `Accessible.name` and whose middle lies in
     /// the window, in the order of the scene's tree.
     QList<QQuickItem*> controls();
+    /// The buttons that the named item lies over, by name, as a pill or a banner must not on a screen in use.
+    QStringList buttonsUnder(const QString& name);
     /// The name that `find` knows an item by.
     static QString nameOf(const QQuickItem* item);
     bool shows(const QString& name) { return find(name) != nullptr; }

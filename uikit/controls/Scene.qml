@@ -12,6 +12,11 @@ FocusScope {
     // Set by a screen that shows the app's passing messages in a place of its own; the window's toast then
     // stays away.
     property bool showsToasts: false
+    // How far below the top the toast's pill shows: in the middle of the header, where a screen keeps its
+    // title or past results; one that shows something there the player watches moves it. A screen that
+    // sets `toastBottom` instead has the pill end there, growing upwards with a longer message.
+    property real toastTop: (Theme.headerHeight - 64) / 2
+    property real toastBottom: -1
 
     anchors.fill: parent
 

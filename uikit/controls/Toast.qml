@@ -1,4 +1,7 @@
-// The pill at the foot of the screen that shows a passing message; taps go through it.
+// The pill near the top of the screen that shows a passing message; taps go through it. It sits in the
+// middle of the header, between the corner knobs, where a screen shows a title or past results and no
+// control (or where the screen says): the foot of a screen holds the chips and bet buttons that the
+// player is using as it shows. A long message wraps onto more lines and is never cut.
 import QtQuick
 import Parlour.Kit
 
@@ -7,9 +10,14 @@ Rectangle {
 
     property alias text: label.text
     property bool shown: false
+    // Whether it fades out, or goes at once with the wait that it was about.
+    property bool fades: true
+    // From the top of the screen, or where its foot lies when that is set; the screen's own choice.
+    property real fromTop: (Theme.headerHeight - 64) / 2
+    property real footAt: -1
 
     x: (parent.width - width) / 2
-    y: parent.height - height - Theme.edgeGap + (1 - opacity) * Theme.edgeGap
+    y: footAt < 0 ? fromTop - (1 - opacity) * Theme.edgeGap : footAt - height + (1 - opacity) * Theme.edgeGap
     width: label.x + label.contentWidth + Theme.popUpPadding
     height: Math.max(64, label.height + Theme.edgeGap)
     radius: 32
@@ -39,15 +47,19 @@ Rectangle {
     Label {
         id: label
 
+        objectName: "toastText"
         x: 68
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(960, toast.parent.width - 160)
+        // Clear of the back knob at the left and the sound knobs at the right, on a 16:9 screen too.
+        width: Math.min(720, toast.parent.width - 2 * Theme.edgeGap) - x - Theme.popUpPadding
         wrapMode: Text.Wrap
-        maximumLineCount: 4
+        elide: Text.ElideNone
         Accessible.ignored: true
     }
 
     Behavior on opacity  {
+        enabled: toast.fades
+
         NumberAnimation {
             duration: Theme.quick
         }

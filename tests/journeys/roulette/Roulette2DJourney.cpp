@@ -61,6 +61,10 @@ TEST_F(Roulette2D, ARefusedBetShowsTheServersMessageAndPlacesNoCoin) {
     sandbox.refuse("api/Roulette/place_bet", 226, "Bets are paused");
     tap("area-1");
     EXPECT_EQ(waitForToast("Bets are paused"), "Bets are paused");
+    // The header holds the past results and the way to the 3D table: the message shows between the felt
+    // and the chips.
+    waitFor("the toast to stand", [&] { return shows("toast") && find("toast")->opacity() == 1; });
+    EXPECT_THAT(buttonsUnder("toast"), testing::IsEmpty());
     EXPECT_EQ(bets().last().field("bet"), "-1");
     EXPECT_FALSE(shows("coin0"));
 }

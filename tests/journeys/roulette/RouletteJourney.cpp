@@ -180,8 +180,14 @@ TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
     for (int chip = 0; chip < 6; ++chip)
         tapSpace("black");
     EXPECT_EQ(textOf("stake_45"), "3000");
+    // Stakes taken in quick succession rise one at a time, not as a pile of numbers over the total.
+    EXPECT_EQ(findAll("stakeFloat").size(), 1);
     tapSpace("black");
     EXPECT_EQ(waitForToast("Bet more than 3000"), "Bet more than 3000 cannot be placed on a single number");
+    // The long refusal shows whole, clear of the chips and the buttons at the foot; in the header it lies
+    // over the past results' pill at most.
+    EXPECT_FALSE(find("toastText")->property("truncated").toBool());
+    EXPECT_THAT(buttonsUnder("toast"), testing::IsSubsetOf({QString("history")}));
     EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 6);
     picture("limit");
 

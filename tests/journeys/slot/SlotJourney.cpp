@@ -135,6 +135,12 @@ TEST_F(Slot, EarlyAndLastSecondBetsRestOnTheServersWindowAndKeepTheLedgersWallet
     waitForRest();
     EXPECT_EQ(shownWindow(), losing);
     waitForToast("Better Luck Next Time, You Lost 20");
+    // The verdict's toast hides neither the round's timer nor a control.
+    const auto rectOf = [&](const QString& name) {
+        return find(name)->mapRectToScene(find(name)->boundingRect());
+    };
+    EXPECT_FALSE(rectOf("toast").intersects(rectOf("timer")));
+    EXPECT_THAT(buttonsUnder("toast"), testing::IsEmpty());
     EXPECT_TRUE(manager().LosePopup.value());
     picture("loss");
     EXPECT_EQ(sandbox.wallet(player), "1080.00");

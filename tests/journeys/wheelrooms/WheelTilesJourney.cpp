@@ -17,6 +17,11 @@ TEST_F(WheelTiles, EachRoomsTileDownloadsItThenOpensItAndTheRoomLeavesForHome) {
     for (const auto& [tile, key] : rooms) {
         SCOPED_TRACE(key.toStdString());
         openFromTile(tile, key);
+        // The download's toast is still up as the room opens: it shows its whole text, clear of the chips.
+        ASSERT_TRUE(shows("toast"));
+        EXPECT_EQ(textOf("toastText"), "Download Successfully...");
+        EXPECT_FALSE(find("toastText")->property("truncated").toBool());
+        EXPECT_THAT(buttonsUnder("toast"), testing::IsEmpty());
         EXPECT_FALSE(sandbox.calls("content/" + QString(key).remove(".trelo") + "*").isEmpty());
         waitFor("the round", [&] { return textOf("timerText") != ""; });
         // Each picture is cut at about the size that the room draws it.
