@@ -20,6 +20,9 @@ Scene {
     signal supportClicked
 
     objectName: "lobby"
+    // The middle of the header holds the wallet, which a message is often about: the toast shows at the foot,
+    // over the links.
+    toastBottom: height - Theme.edgeGap
 
     Profile {
         id: profile
