@@ -10,6 +10,9 @@ Scene {
     id: scene
 
     objectName: "colourPeriodScene"
+    // Upright, the header has no room between its knobs for a message: the toast shows at the foot, over the
+    // histories.
+    toastBottom: height - Theme.edgeGap
 
     CPV_Socket_Manager {
         id: room
