@@ -51,7 +51,6 @@ Window {
                 // The part shows once its pictures have come, unless the scene shows the message itself, in a
                 // place of its own.
                 shown: Toasts.shown && parent.visible && !(scene && scene.showsToasts)
-                fades: !Toasts.withdrawn
             }
         }
     }

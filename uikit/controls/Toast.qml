@@ -10,8 +10,6 @@ Rectangle {
 
     property alias text: label.text
     property bool shown: false
-    // Whether it fades out, or goes at once with the wait that it was about.
-    property bool fades: true
     // From the top of the screen, or where its foot lies when that is set; the screen's own choice.
     property real fromTop: (Theme.headerHeight - 64) / 2
     property real footAt: -1
@@ -58,8 +56,6 @@ Rectangle {
     }
 
     Behavior on opacity  {
-        enabled: toast.fades
-
         NumberAnimation {
             duration: Theme.quick
         }

@@ -3,7 +3,6 @@
 #include "core/CommonUtil.h"
 #include "core/Configuration.h"
 #include "engine/Scenes.h"
-#include "engine/Toasts.h"
 #include "uikit/navigation/ProfileManager.h"
 #include "uikit/navigation/SceneKeys.h"
 #include "uikit/navigation/SceneLoader.h"
@@ -30,15 +29,6 @@ void GameSelection::OpenLudo() {
     if (std::exchange(ProfileManager::Instance->ludoloaded, true))
         return Scenes::Instance->load("MenuScene");
     CommonUtil::ShowToast("Loading...");
-    // The message is about the wait, so it goes when the splash gives way, within its three seconds.
-    auto waiting = std::make_shared<QMetaObject::Connection>();
-    *waiting =
-        QObject::connect(Scenes::Instance, &Scenes::opened, Toasts::Instance, [waiting](const QString& key) {
-            if (key == "LoginSplash")
-                return;
-            QObject::disconnect(*waiting);
-            Toasts::Instance->withdraw("Loading...");
-        });
     Scenes::Instance->load("LoginSplash");
 }
 

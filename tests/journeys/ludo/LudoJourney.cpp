@@ -56,9 +56,6 @@ protected:
 TEST_F(Ludo, APaidClassicMatchIsPlayedByTapsToItsResult) {
     enterDashboard(1000);
     EXPECT_EQ(textOf("chips"), "1,000");
-    // The splash's "Loading..." went with the splash.
-    EXPECT_THAT(toasts, testing::Contains("Loading..."));
-    EXPECT_FALSE(shows("toast"));
     picture("dashboard");
     tap("cashButton");
     picture("modes");
