@@ -1,7 +1,7 @@
 // The pill near the top of the screen that shows a passing message; taps go through it. It sits in the
 // middle of the header, between the corner knobs, where a screen shows a title or past results and no
 // control (or where the screen says): the foot of a screen holds the chips and bet buttons that the
-// player is using as it shows. A long message wraps onto more lines and is never cut.
+// player is using as it shows. A long message wraps onto more lines.
 import QtQuick
 import Parlour.Kit
 
@@ -51,7 +51,10 @@ Rectangle {
         // Clear of the back knob at the left and the sound knobs at the right, on a 16:9 screen too.
         width: Math.min(720, toast.parent.width - 2 * Theme.edgeGap) - x - Theme.popUpPadding
         wrapMode: Text.Wrap
-        elide: Text.ElideNone
+        // The app's own messages take a line or two; a reply's message that runs on is cut rather than let
+        // cover the screen.
+        maximumLineCount: 6
+        elide: Text.ElideRight
         Accessible.ignored: true
     }
 

@@ -27,6 +27,14 @@ TEST_F(Requests, AFormGoesOutAndItsMessageIsShownLiterally) {
     picture("toast");
     advance(3s);
     EXPECT_FALSE(shows("toast"));
+
+    // A message that runs on is cut short rather than let cover the lobby.
+    sandbox.refuse(path, 406, QString("Try again later. ").repeated(2000));
+    const Routine rambling(toastTheWallet());
+    advance(0.5s);
+    EXPECT_TRUE(shows("toast"));
+    EXPECT_LT(find("toast")->height(), 720 / 2);
+    advance(3s);
     EXPECT_FALSE(log.has(player.token) || log.has(sandbox.apiToken()));
 }
 
