@@ -19,7 +19,7 @@ struct Poker : Journey {
     QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/poker", name); }
 };
 
-/// A table of five to nine: the player and four to eight computers.
+/// A table of two to nine: the player and one to eight computers.
 struct PokerSeats : Poker, testing::WithParamInterface<int> {
     int others() const { return GetParam() - 1; }
 
@@ -221,5 +221,5 @@ TEST_P(PokerSeats, EverySeatKeepsClearOfTheOthersAndOfThePlayersControls) {
     expectRoom("at the showdown");
 }
 
-INSTANTIATE_TEST_SUITE_P(Players, PokerSeats, testing::Range(5, 10),
+INSTANTIATE_TEST_SUITE_P(Players, PokerSeats, testing::Range(2, 10),
                          [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
