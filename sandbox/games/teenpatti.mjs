@@ -71,8 +71,10 @@ export default function (sandbox) {
     if (ledger.balance(player) < boot) throw new Refusal(406, 'Insufficient Wallet Amount');
     const fresh = openTable(boot, kind);
     sit(fresh, player);
-    if (kind === 'public') seating.seatComputers(fresh, company.get(player.id) ?? COMPUTERS);
-    company.delete(player.id);
+    if (kind === 'public') {
+      seating.seatComputers(fresh, company.get(player.id) ?? COMPUTERS);
+      company.delete(player.id);
+    }
     return fresh;
   }
 
