@@ -75,6 +75,8 @@ export default function (sandbox) {
   const { tableOf, seated, playerOf, sit, later, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
+  // How many computers join the next table that a player opens, for a test: { id, computers }.
+  const company = new Map();
 
   const openTable = (blind) => seating.open(SEATS, { blind });
 
@@ -370,7 +372,8 @@ export default function (sandbox) {
       if (ledger.balance(player) < blind * 20) throw new Refusal(406, 'Insufficient Wallet Amount');
       table = openTable(blind);
       sit(table, player);
-      seating.seatComputers(table, COMPUTERS);
+      seating.seatComputers(table, company.get(player.id) ?? COMPUTERS);
+      company.delete(player.id);
     }
     socket.join(table.room);
     reply(socket, 'table-users', {
@@ -403,6 +406,13 @@ export default function (sandbox) {
     leave(player);
     seating.leaveRooms(socket);
     reply(socket, 'leave-table', { message: 'Success', table_data: [], code: 200 });
+  });
+
+  sandbox.control('pokerComputers', ({ id, computers }) => {
+    const count = Number(computers);
+    if (!Number.isInteger(count) || count < 1 || count > SEATS - 1)
+      throw new Refusal(406, `From 1 to ${SEATS - 1} computers`);
+    company.set(String(id), count);
   });
 
   api.player('api/poker/status', ({ player, fields }) => {

@@ -47,6 +47,8 @@ export default function (sandbox) {
   const { tableOf, seated, playerOf, sit, later, trigger, reply, on, seatOf } = seating;
   let nextGame = 1;
   let nextRow = 1;
+  // How many computers join the next public table that a player opens, for a test: { id, computers }.
+  const company = new Map();
 
   function openTable(boot, kind) {
     const table = seating.open(SEATS, { code: '', kind, boot });
@@ -69,7 +71,10 @@ export default function (sandbox) {
     if (ledger.balance(player) < boot) throw new Refusal(406, 'Insufficient Wallet Amount');
     const fresh = openTable(boot, kind);
     sit(fresh, player);
-    if (kind === 'public') seating.seatComputers(fresh, COMPUTERS);
+    if (kind === 'public') {
+      seating.seatComputers(fresh, company.get(player.id) ?? COMPUTERS);
+      company.delete(player.id);
+    }
     return fresh;
   }
 
@@ -507,6 +512,13 @@ export default function (sandbox) {
       trigger(table);
     }
     return { message: 'Success' };
+  });
+
+  sandbox.control('teenpattiComputers', ({ id, computers }) => {
+    const count = Number(computers);
+    if (!Number.isInteger(count) || count < 1 || count > SEATS - 1)
+      throw new Refusal(406, `From 1 to ${SEATS - 1} computers`);
+    company.set(String(id), count);
   });
 
   // Another player at a private table, for a test: { id, boot } opens one, { id, code } joins one.

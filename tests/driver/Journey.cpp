@@ -365,43 +365,76 @@ QPointF Journey::centreOf(const QQuickItem* item) {
 }
 
 QStringList Journey::crowded(const QStringList& names, const QStringList& others, double gap) {
-    QStringList found;
+    QList<QStringList> groups;
+    for (const QString& name : names)
+        groups += QStringList{name};
+    return crowded(groups, others, gap);
+}
+
+void Journey::onEachShape(const std::function<void(const QString& screen, double zoom)>& look) {
     const QSize before = window().size();
     for (const QSize screen : {QSize(1280, 720), QSize(1600, 720)}) {
         window().resize(screen);
         advance(100ms);
         // Window pixels per canvas unit, as the stage scales it.
-        const double zoom = std::min(screen.height() / 720.0, screen.width() / 1328.0);
-        const auto shown = [&](const QStringList& list) {
-            QList<std::pair<QString, QRectF>> items;
+        look(QString::number(screen.width()) + "x720",
+             std::min(screen.height() / 720.0, screen.width() / 1328.0));
+    }
+    window().resize(before);
+    advance(100ms);
+}
+
+QStringList Journey::crowded(const QList<QStringList>& groups, const QStringList& others, double gap) {
+    QStringList found;
+    onEachShape([&](const QString& screen, double zoom) {
+        struct Shown {
+            QString name;
+            QRectF bounds;
+            qsizetype group;
+        };
+        const auto shown = [&](const QStringList& list, qsizetype group) {
+            QList<Shown> items;
             for (const QString& name : list)
                 for (const QQuickItem* item : findAll(name))
-                    items += {name, boundsOf(item)};
+                    items += {name, boundsOf(item), group};
             return items;
         };
-        const auto first = shown(names);
-        const auto second = shown(others);
+        QList<Shown> first;
+        for (qsizetype group = 0; group < groups.size(); ++group)
+            first += shown(groups[group], group);
+        const auto second = shown(others, -1);
         const auto near = [&](const QRectF& a, const QRectF& b, double apart) {
             const double margin = apart * zoom / 2;
             return a.adjusted(-margin, -margin, margin, margin)
                 .intersects(b.adjusted(-margin, -margin, margin, margin));
         };
         const auto note = [&](const QString& a, const QString& b) {
-            const QString pair = a + " and " + b + " at " + QString::number(screen.width()) + "x720";
+            const QString pair = a + " and " + b + " at " + screen;
             if (!found.contains(pair))
                 found += pair;
         };
         for (qsizetype i = 0; i < first.size(); ++i) {
             for (qsizetype j = i + 1; j < first.size(); ++j)
-                if (near(first[i].second, first[j].second, gap))
-                    note(first[i].first, first[j].first);
-            for (const auto& [name, bounds] : second)
-                if (near(first[i].second, bounds, 0))
-                    note(first[i].first, name);
+                if (first[i].group != first[j].group && near(first[i].bounds, first[j].bounds, gap))
+                    note(first[i].name, first[j].name);
+            for (const Shown& other : second)
+                if (near(first[i].bounds, other.bounds, 0))
+                    note(first[i].name, other.name);
         }
-    }
-    window().resize(before);
-    advance(100ms);
+    });
+    return found;
+}
+
+QStringList Journey::offScreen(const QStringList& names) {
+    QStringList found;
+    onEachShape([&](const QString& screen, double) {
+        const QRectF inside({}, window().size());
+        for (const QString& name : names)
+            for (const QQuickItem* item : findAll(name))
+                if (!inside.contains(boundsOf(item)))
+                    found += name + " at " + screen;
+    });
+    found.removeDuplicates();
     return found;
 }
 

@@ -96,6 +96,12 @@ protected:
     /// phone of each shape (16:9 and 20:9): the first names, such as a table's seats, against each other and
     /// against the second, such as its header's knobs and its cards.
     QStringList crowded(const QStringList& names, const QStringList& others, double gap = 16);
+    /// The same for groups of items, such as each seat's plate, cards and bet: the items of one group may lie
+    /// close together, but not near those of another group nor over the others.
+    QStringList crowded(const QList<QStringList>& groups, const QStringList& others, double gap = 16);
+    /// The shown items that do not lie wholly inside the window, on a phone of each shape, as "a at
+    /// 1280x720".
+    QStringList offScreen(const QStringList& names);
     QImage screenshot();
     /// Keeps a picture of this step under ./dev tour.
     void picture(const QString& step);
@@ -125,6 +131,9 @@ private:
     void TearDown() override;
     void settle();
     void keepPicture(const QString& folder, const QString& step);
+    /// Runs `look` on a phone of each shape (16:9 and 20:9), with its name and the window pixels per canvas
+    /// unit.
+    void onEachShape(const std::function<void(const QString& screen, double zoom)>& look);
 
     std::unique_ptr<App> app_;
     int pictures_ = 0;

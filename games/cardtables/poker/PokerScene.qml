@@ -10,10 +10,36 @@ Scene {
     id: scene
 
     readonly property PokerGameSocketManager table: manager
-    // Where the other seats sit, in the safe area, clockwise from the left; seat 0 is at the foot. The first at the
-    // top stays clear of the title and the hand's name beneath it, which on a 16:9 screen start further in.
-    readonly property real topLead: Math.max(0, Theme.edgeGap + Theme.target + Theme.gap - safe.x)
-    readonly property var places: [Qt.point(0, 612), Qt.point(8, 430), Qt.point(8, 220), Qt.point(216 + topLead, 40), Qt.point(Math.max(522, 468 + topLead), 24), Qt.point(874, 40), Qt.point(1036, 220), Qt.point(1036, 430), Qt.point(770, 496)]
+    // Where the other seats sit, in the safe area, clockwise from the left for each number of them; seat 0 is at
+    // the foot. Each seat takes its plate and, on the side towards the middle, its two cards. Those at the top
+    // line the room that the header leaves between the title (and the hand's name beneath it) and the knobs.
+    readonly property real seatWidth: 236
+    readonly property real handWidth: 100
+    readonly property real roomLeft: header.titleEnd - safe.x + Theme.gap
+    readonly property real roomRight: header.knobsStart - safe.x - Theme.gap
+    readonly property real topY: 20
+    readonly property real topOne: Math.max(roomLeft, Math.min(safe.width / 2 - (seatWidth + handWidth) / 2, roomRight - seatWidth - handWidth))
+    readonly property real pairGap: Theme.gap + Theme.tightGap
+    readonly property real topPair: Math.max(roomLeft, Math.min(safe.width / 2 - seatWidth - handWidth - pairGap / 2, roomRight - 2 * (seatWidth + handWidth) - pairGap))
+    readonly property point topMid: Qt.point(topOne, topY)
+    readonly property point topLeftSeat: Qt.point(topPair, topY)
+    readonly property point topRightSeat: Qt.point(topPair + 2 * handWidth + seatWidth + pairGap, topY)
+    readonly property real leftX: 8
+    readonly property real rightX: safe.width - seatWidth - 8
+    // One seat a side sits at mid-height; two leave the header's corners free; three run from below the top row
+    // down to the raise slider.
+    readonly property var sides: [[], [320], [408, 208], [420, 288, 156]]
+    readonly property var tops: [[], [topMid], [topLeftSeat, topRightSeat]]
+    readonly property var layouts: [[0, 1, 0], [1, 0, 1], [1, 1, 1], [1, 2, 1], [2, 1, 2], [2, 2, 2], [3, 1, 3], [3, 2, 3]]
+
+    function placeOf(index: int): point {
+        const others = Math.max(1, Math.min(manager.seats.count - 1, layouts.length));
+        if (index <= 0)
+            return Qt.point(0, 612);
+        const [left, up, right] = layouts[others - 1];
+        const places = sides[left].map(y => Qt.point(leftX, y)).concat(tops[up], sides[right].slice().reverse().map(y => Qt.point(rightX, y)));
+        return places[Math.min(index, places.length) - 1];
+    }
 
     objectName: "pokerScene"
 
@@ -35,6 +61,8 @@ Scene {
     }
 
     TableHeader {
+        id: header
+
         title: "Poker"
         subtitle: manager.typetext
         onBackClicked: manager.CALL_Leave_table()
@@ -115,6 +143,7 @@ Scene {
     }
 
     Plate {
+        objectName: "pot"
         parent: layer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 180
@@ -169,14 +198,16 @@ Scene {
                 required property bool bot
 
                 // A seat on its way out has the index -1.
-                readonly property point place: scene.places[Math.max(0, Math.min(index, scene.places.length - 1))]
+                readonly property point place: scene.placeOf(index)
+                // The seats on the right hold their cards on their left, towards the middle.
+                readonly property bool handLeft: index > 0 && place.x + scene.seatWidth / 2 > scene.safe.width / 2
 
                 x: place.x
                 y: place.y
 
                 SeatPlate {
                     objectName: "seat" + seat.index
-                    width: 236
+                    width: scene.seatWidth
                     visible: seat.index > 0
                     name: seat.name
                     amount: "₹" + seat.wallet
@@ -184,8 +215,8 @@ Scene {
                     bot: seat.bot
                     active: seat.turn
                     turn: seat.turn ? seat.value : -1
-                    status: seat.turn && seat.seconds !== "" ? seat.seconds + "s" : seat.packed ? "Folded" : seat.amount !== "" ? "Bet ₹" + seat.amount : ""
-                    statusKind: seat.packed ? "red" : "indigo"
+                    status: seat.winner ? "★ WINNER" : seat.turn && seat.seconds !== "" ? seat.seconds + "s" : seat.packed ? "Folded" : seat.amount !== "" ? "Bet ₹" + seat.amount : ""
+                    statusKind: seat.winner ? "gold" : seat.packed ? "red" : "indigo"
                     dimmed: seat.packed
                 }
 
@@ -200,6 +231,7 @@ Scene {
                 }
 
                 Tag {
+                    objectName: "ownBet"
                     visible: seat.index === 0 && seat.amount !== ""
                     x: 320
                     y: -40
@@ -207,9 +239,10 @@ Scene {
                     kind: seat.packed ? "red" : "indigo"
                 }
 
+                // The others' plates show it in place of their bet.
                 Tag {
-                    objectName: "winnerMark" + seat.index
-                    visible: seat.winner
+                    objectName: "winnerMark0"
+                    visible: seat.index === 0 && seat.winner
                     x: 70
                     y: -30
                     kind: "gold"
@@ -221,7 +254,7 @@ Scene {
                     id: hand
 
                     objectName: "cards" + seat.index
-                    x: seat.index === 0 ? 480 : seat.place.x > 700 ? -120 : 240
+                    x: seat.index === 0 ? 480 : seat.handLeft ? -scene.handWidth : scene.seatWidth + 4
                     y: seat.index === 0 ? -130 : 4
                     spacing: -24
                     visible: seat.dealt && !seat.packed || seat.cards.length > 0
@@ -263,6 +296,7 @@ Scene {
 
     // Waiting and the countdown
     Plate {
+        objectName: "waiting"
         parent: layer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 420
@@ -284,9 +318,10 @@ Scene {
 
     // A raise of the player's own choosing, from his bet to twice it
     Row {
+        objectName: "raisePanel"
         parent: layer
         anchors.right: parent.right
-        y: 530
+        y: 540
         spacing: Theme.gap
         visible: manager.buttonspanel || manager.buttonspanelcheck
 
@@ -321,7 +356,7 @@ Scene {
         objectName: "buttonspanel"
         parent: layer
         anchors.right: parent.right
-        y: 604
+        y: 614
         spacing: Theme.gap
         visible: manager.buttonspanel || manager.buttonspanelcheck
 

@@ -12,12 +12,13 @@ Scene {
     readonly property TeenPattiSocketManager table: manager
     // Where the other seats sit, in the safe area; seat 0 is the player's own at the foot. The two at the top
     // line it between the header's title and its knobs where that room holds them and their cards; where it
-    // does not (a 16:9 screen), they come down below the header, further apart, clear of the rules in the middle.
+    // does not (a 16:9 screen), they come down below the header, further apart, their cards clear of the rules in
+    // the middle.
     readonly property real roomLeft: header.titleEnd - safe.x + Theme.gap
     readonly property real roomRight: header.knobsStart - safe.x - Theme.gap
     readonly property bool topRow: roomRight >= 794 + 362
     readonly property real belowHeader: header.foot - safe.y + 4
-    readonly property var places: [Qt.point(0, 612), Qt.point(12, 250), topRow ? Qt.point(Math.max(250, roomLeft), 40) : Qt.point(150, belowHeader), topRow ? Qt.point(794, 40) : Qt.point(894, belowHeader), Qt.point(1032, 250)]
+    readonly property var places: [Qt.point(0, 612), Qt.point(12, 250), topRow ? Qt.point(Math.max(250, roomLeft), 40) : Qt.point(120, belowHeader), topRow ? Qt.point(794, 40) : Qt.point(894, belowHeader), Qt.point(1032, 250)]
 
     function seatPoint(index) {
         const place = places[index];
@@ -53,31 +54,25 @@ Scene {
         onBackClicked: manager.leave()
     }
 
-    // The rules of the table, on the felt
-    Column {
+    // The rules of the table, on the felt: as wide as their lines, so that the cards of a seat beside them may
+    // come near.
+    Caption {
+        objectName: "rules"
         parent: layer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
-        spacing: 2
-
-        Repeater {
-            model: [manager.bootText, manager.potText, manager.blindText]
-
-            delegate: Caption {
-                required property string modelData
-
-                width: 420
-                horizontalAlignment: Text.AlignHCenter
-                text: modelData
-                color: Theme.faint
-            }
-        }
+        width: Math.min(implicitWidth, 420)
+        horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1.1
+        text: manager.bootText + "\n" + manager.potText + "\n" + manager.blindText
+        color: Theme.faint
     }
 
     // The pot
     Plate {
         id: potPlate
 
+        objectName: "pot"
         parent: layer
         anchors.horizontalCenter: parent.horizontalCenter
         y: 236

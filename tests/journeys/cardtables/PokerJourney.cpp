@@ -12,10 +12,51 @@ struct Poker : Journey {
 
     void waitForMyTurn() {
         waitFor("the player's turn", [&] { return shows("buttonspanel") && table()->seats[0].turn; }, 90s);
-        advance(0.5s);
+        // The third middle card lands 0.72 s after the first.
+        advance(0.8s);
     }
 
     QList<Sandbox::Event> sent(const QString& name) { return sandbox.events("/poker", name); }
+};
+
+/// A table of two to nine: the player and one to eight computers.
+struct PokerSeats : Poker, testing::WithParamInterface<int> {
+    int others() const { return GetParam() - 1; }
+
+    // Each seat's plate, cards, and the bet, timer or winner mark under it; none may meet another seat's.
+    QList<QStringList> seatParts() const {
+        QList<QStringList> parts;
+        for (int seat = 1; seat <= others(); ++seat) {
+            const QString n = QString::number(seat);
+            parts += QStringList{"seat" + n, "seat" + n + "Status", "cards" + n};
+        }
+        return parts;
+    }
+
+    QStringList everything() const {
+        QStringList names;
+        for (const QStringList& parts : seatParts())
+            names += parts;
+        names += {"ownSeat",     "ownBet", "cards0",     "winnerMark0",
+                  "middleCards", "pot",    "raisePanel", "buttonspanel"};
+        return names;
+    }
+
+    // What the player reads and taps, which no seat may cover.
+    static QStringList own() {
+        return {"back",       "titleRoom",   "soundToggle",       "musicToggle", "ownSeat",
+                "ownBet",     "cards0",      "winnerMark0",       "middleCards", "pot",
+                "waiting",    "raiseSlider", "sliderRaiseButton", "foldButton",  "checkButton",
+                "callButton", "raiseButton"};
+    }
+
+    void expectRoom(const QString& when) {
+        EXPECT_EQ(crowded(seatParts(), own()), QStringList()) << when.toStdString();
+        EXPECT_EQ(offScreen(everything()), QStringList()) << when.toStdString();
+        for (int seat = 1; seat <= others(); ++seat)
+            EXPECT_THAT(buttonsUnder("seat" + QString::number(seat)), testing::IsEmpty())
+                << when.toStdString();
+    }
 };
 
 } // namespace
@@ -149,3 +190,36 @@ TEST_F(Poker, ARoomThePlayerCannotPayForSendsHimHome) {
     waitForScene("HomePage.trelo");
     EXPECT_TRUE(sent("start-game").isEmpty());
 }
+
+TEST_P(PokerSeats, EverySeatKeepsClearOfTheOthersAndOfThePlayersControls) {
+    // Everyone checks to the showdown, so that every seat shows its cards, its bet and at the end its hand.
+    sandbox.nextOutcome(
+        "poker", QJsonObject{{"moves", QJsonArray::fromStringList(QStringList(others() * 4, "check"))}});
+    launchInto("pokertable");
+    sandbox.control("pokerComputers", {{"id", player.id}, {"computers", others()}});
+    tap("play0");
+    waitForScene("PokerGamePlay.trelo");
+    waitFor("the full table", [&] { return table()->seats.size() == GetParam(); });
+    waitFor("the countdown", [&] { return table()->waittext.value() == "3"; });
+    picture("countdown");
+    expectRoom("at the countdown");
+
+    waitForMyTurn();
+    ASSERT_TRUE(shows("raiseSlider"));
+    advance(2s); // the last seat's cards land last
+    picture("preflop");
+    expectRoom("on the player's turn");
+    tap("checkButton");
+    for (int street = 1; street <= 3; ++street) {
+        waitForMyTurn();
+        tap("checkButton");
+    }
+
+    waitFor("the showdown", [&] { return table()->seats[others()].cards.size() == 2; }, 90s);
+    advance(0.5s);
+    picture("showdown");
+    expectRoom("at the showdown");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, PokerSeats, testing::Range(2, 10),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });

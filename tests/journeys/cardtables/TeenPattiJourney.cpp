@@ -256,6 +256,50 @@ TEST_F(TeenPatti, APrivateTableIsCreatedWithItsBootAndAFriendJoinsByItsCode) {
     waitFor("the end", [&] { return table()->seats[0].winner; }, 90s);
 }
 
+TEST_F(TeenPatti, AtAFullTableNoSeatsPlateCardsMoveOrMarkMeetsAnothersOrThePlayersOwn) {
+    // One computer packs in each round; the player packs last, and the second computer, at the top, wins.
+    script({}, {"chaal", "chaal", "pack", "chaal", "pack", "chaal", "pack"});
+    launchInto("TeenPattiTables.trelo");
+    sandbox.control("teenpattiComputers", {{"id", player.id}, {"computers", 4}});
+    tap("play2");
+    waitForScene("TeenPatti_GamePlay.trelo");
+    waitFor("the full table", [&] { return table()->seats[4].playing; }, 30s);
+    QList<QStringList> seats;
+    for (int seat = 1; seat <= 4; ++seat) {
+        const QString n = QString::number(seat);
+        seats += QStringList{"seat" + n, "seat" + n + "Status", "cards" + n, "move" + n, "winnerMark" + n};
+    }
+    const QStringList own = {"back",     "titleRoom", "soundToggle", "musicToggle", "ownSeat",
+                             "ownBadge", "cards0",    "move0",       "winnerMark0", "typetext",
+                             "rules",    "pot",       "waiting",     "canvas"};
+    const auto expectRoom = [&](const char* when) {
+        EXPECT_EQ(crowded(seats, own), QStringList()) << when;
+        QStringList everything = own.mid(4);
+        for (const QStringList& parts : seats)
+            everything += parts;
+        EXPECT_EQ(offScreen(everything), QStringList()) << when;
+        for (int seat = 1; seat <= 4; ++seat)
+            EXPECT_THAT(buttonsUnder("seat" + QString::number(seat)), testing::IsEmpty()) << when;
+    };
+
+    waitForMyTurn();
+    advance(2s); // the last seat's cards land last
+    picture("five seats");
+    expectRoom("on the player's first turn");
+    tap("blindButton");
+    waitForMyTurn();
+    ASSERT_TRUE(shows("move4")) << "the last computer's move still shows";
+    picture("moves");
+    expectRoom("with a computer's move showing");
+    tap("blindButton");
+    waitForMyTurn();
+    tap("packButton");
+    waitFor("the winner", [&] { return table()->seats[2].winner; }, 30s);
+    advance(0.5s);
+    picture("winner");
+    expectRoom("with the winner marked");
+}
+
 TEST_F(TeenPatti, AWrongCodeIsRefusedAndTheRightOneSeatsThePlayer) {
     const auto host = sandbox.createPlayer(500, {{"name", "Ravi"}});
     const QString code = sandbox.control("teenpattiPrivate", {{"id", host.id}, {"boot", "50"}}).toString();
