@@ -236,6 +236,19 @@ TEST_F(PointRummy, OnASixSeatTableNoPlateCrowdsAnotherOrCoversTheHeaderOrTheCard
                       {"back", "titleRoom", "soundToggle", "musicToggle", "placeholderCard", "Discard_Area",
                        "FinishDesk", "hand", "ownSeat", "dropButton"}),
               QStringList());
+
+    // While a card is held, the zone for a new group opens clear of the seats and of the middle.
+    QQuickItem* first = findAll("handCard").first();
+    for (QQuickItem* item : findAll("handCard"))
+        if (centreOf(item).x() < centreOf(first).x())
+            first = item;
+    drag(centreOf(first), centreOf(first) - QPointF(0, 80), [&] {
+        ASSERT_TRUE(shows("New_Group"));
+        picture("new group");
+        EXPECT_EQ(crowded({"New_Group", "seat1", "seat2", "seat3", "seat4", "seat5"},
+                          {"placeholderCard", "Discard_Area", "FinishDesk", "hand", "ownSeat"}),
+                  QStringList());
+    });
 }
 
 TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {
