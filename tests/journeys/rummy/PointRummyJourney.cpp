@@ -192,6 +192,17 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
     EXPECT_EQ(textOf("warning"), "You already have 14 cards, Please Discard a Card");
     tap(card("rp3"));
     tap("discardButton");
+    // The discard lands on the pile without covering the pile's name, from its first frame on.
+    for (int frame = 0; frame < 30; ++frame) {
+        const QQuickItem* top = waitForItem("pileTop");
+        const QQuickItem* label = waitForItem("pileLabel");
+        ASSERT_FALSE(
+            top->mapRectToScene(top->boundingRect()).intersects(label->mapRectToScene(label->boundingRect())))
+            << "frame " << frame << " of the landing";
+        if (frame == 2)
+            picture("discard landing");
+        advance(ManualClock::frame);
+    }
     traffic.settle();
     advance(0.5s);
     EXPECT_EQ(sent("/rummy", "drop-card").size(), 1);
