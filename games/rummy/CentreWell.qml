@@ -189,6 +189,7 @@ Item {
                     objectName: "finishCard"
                     width: well.cardWidth
                     scale: 1.08
+                    transformOrigin: Item.Bottom
                     visible: shown !== ""
                     code: shown
                     wild: well.hand.isJokerCode(shown)

@@ -164,6 +164,11 @@ TEST_F(PointRummy, ATurnThatRunsOutTakesBackTheFinishAndDiscardsTheDrawnCardOnce
     dragCard("bl7", "FinishDesk");
     waitFor("the question", [&] { return hand()->finishAsked.value(); });
     picture("finish left open");
+    // The card on the desk stands above the desk's name.
+    const QQuickItem* finish = waitForItem("finishCard");
+    const QQuickItem* label = waitForItem("finishLabel");
+    EXPECT_FALSE(finish->mapRectToScene(finish->boundingRect())
+                     .intersects(label->mapRectToScene(label->boundingRect())));
     advance(32s);
     waitFor("the turn to pass", [&] { return !hand()->ischaal.value(); });
     advance(1s);
