@@ -40,7 +40,14 @@ Item {
 
         Picture {
             anchors.centerIn: parent
-            name: CardCodes.pictureName(card.faceShown ? card.code : "")
+            visible: !card.faceShown || card.code === ""
+            name: CardCodes.pictureName("")
+        }
+
+        Picture {
+            anchors.centerIn: parent
+            visible: card.faceShown && card.code !== ""
+            name: CardCodes.pictureName(card.code)
         }
 
         Picture {

@@ -126,6 +126,9 @@ Item {
                     objectName: "pileTop"
                     width: well.cardWidth
                     visible: shown !== ""
+                    // A card lands from above and grows upwards, so that the pile's name under it stays in
+                    // sight.
+                    transformOrigin: Item.Bottom
                     code: shown
                     wild: well.hand.isJokerCode(shown)
                     onShownChanged: landing.restart()
@@ -186,6 +189,7 @@ Item {
                     objectName: "finishCard"
                     width: well.cardWidth
                     scale: 1.08
+                    transformOrigin: Item.Bottom
                     visible: shown !== ""
                     code: shown
                     wild: well.hand.isJokerCode(shown)

@@ -20,8 +20,9 @@ Item {
     property bool labelsShown: true
     // Whether a group's label turns green or red with its validity; the label's text says it either way.
     property bool labelsColoured: true
-    // Where the zone for a new group opens when the hand is too wide for it.
-    property point newGroupSpot: Qt.point(width - 350, -210)
+    // Where the zone for a new group opens when the hand is too wide for it: above the cards, in the shape
+    // of a card; the table puts it where it meets no seat.
+    property rect newGroupPlace: Qt.rect(width - 350, -210, 100, 138)
 
     readonly property int cardCount: hand.cards.count
     readonly property int groupCount: hand.groupLabels.count
@@ -245,11 +246,11 @@ Item {
         readonly property bool roomBeside: view.handLeft + view.handWidth + view.groupGap + view.cardWidth <= view.width
 
         objectName: "New_Group"
-        x: roomBeside ? view.handLeft + view.handWidth + view.groupGap : view.newGroupSpot.x
-        y: roomBeside ? 0 : view.newGroupSpot.y
+        x: roomBeside ? view.handLeft + view.handWidth + view.groupGap : view.newGroupPlace.x
+        y: roomBeside ? 0 : view.newGroupPlace.y
         z: 50
-        width: roomBeside ? view.cardWidth : 100
-        height: roomBeside ? 166 : 138
+        width: roomBeside ? view.cardWidth : view.newGroupPlace.width
+        height: roomBeside ? 166 : view.newGroupPlace.height
         visible: view.newGroupOpen
         name: "Rummy/new-group"
         corner: 20

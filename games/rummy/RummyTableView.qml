@@ -31,6 +31,21 @@ Scene {
     readonly property real belowHeader: header.foot - safe.y + 4
     readonly property var sixSeats: topRow ? [Qt.point(0, 0), Qt.point(12, 196), Qt.point(rowLeft, 52), Qt.point(rowLeft + seatWidth + seatGap, 24), Qt.point(rowLeft + 2 * (seatWidth + seatGap), 52), Qt.point(1036, 196)] : [Qt.point(0, 0), Qt.point(12, 196), Qt.point(middle.x - Theme.gap - seatWidth, belowHeader), Qt.point(topMiddle, 24), Qt.point(middle.x + middle.width + Theme.gap, belowHeader), Qt.point(1036, 196)]
 
+    readonly property real seatHeight: 92
+    // Where the zone for a new group opens while the hand is too wide to have it beside the cards: in the
+    // shape of a card, right of the middle, narrower where a seat sits beside it and lower where one came
+    // down above it, so that it keeps clear of them by more than the gap between plates.
+    readonly property rect newGroupPlace: {
+        const left = middle.x + middle.width + Theme.gap;
+        const clear = Theme.gap + 4;
+        const places = [];
+        for (let index = 1; index < (scene.table.twoSeats ? 2 : 6); ++index)
+            places.push(scene.seatPlace(index));
+        const right = places.filter(place => place.y >= middle.y && place.x >= left).reduce((edge, place) => Math.min(edge, place.x - clear), left + 100);
+        const top = places.filter(place => place.y < middle.y && place.x < right && place.x + scene.seatWidth > left).reduce((edge, place) => Math.max(edge, place.y + scene.seatHeight + clear), middle.y + 12);
+        return Qt.rect(left, top, right - left, Math.round((right - left) * 166 / 120));
+    }
+
     function seatPlace(index) {
         return index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(topMiddle, 24) : sixSeats[index];
     }
@@ -225,6 +240,7 @@ Scene {
         height: 166
         hand: scene.hand
         labelsShown: scene.hand.gamestart
+        newGroupPlace: Qt.rect(scene.newGroupPlace.x - x, scene.newGroupPlace.y - y, scene.newGroupPlace.width, scene.newGroupPlace.height)
         pileZone: middle.pile
         finishZone: middle.finish
         deckPoint: mapFromItem(middle.deck, 0, 0)

@@ -164,6 +164,11 @@ TEST_F(PointRummy, ATurnThatRunsOutTakesBackTheFinishAndDiscardsTheDrawnCardOnce
     dragCard("bl7", "FinishDesk");
     waitFor("the question", [&] { return hand()->finishAsked.value(); });
     picture("finish left open");
+    // The card on the desk stands above the desk's name.
+    const QQuickItem* finish = waitForItem("finishCard");
+    const QQuickItem* label = waitForItem("finishLabel");
+    EXPECT_FALSE(finish->mapRectToScene(finish->boundingRect())
+                     .intersects(label->mapRectToScene(label->boundingRect())));
     advance(32s);
     waitFor("the turn to pass", [&] { return !hand()->ischaal.value(); });
     advance(1s);
@@ -192,6 +197,17 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
     EXPECT_EQ(textOf("warning"), "You already have 14 cards, Please Discard a Card");
     tap(card("rp3"));
     tap("discardButton");
+    // The discard lands on the pile without covering the pile's name, from its first frame on.
+    for (int frame = 0; frame < 30; ++frame) {
+        const QQuickItem* top = waitForItem("pileTop");
+        const QQuickItem* label = waitForItem("pileLabel");
+        ASSERT_FALSE(
+            top->mapRectToScene(top->boundingRect()).intersects(label->mapRectToScene(label->boundingRect())))
+            << "frame " << frame << " of the landing";
+        if (frame == 2)
+            picture("discard landing");
+        advance(ManualClock::frame);
+    }
     traffic.settle();
     advance(0.5s);
     EXPECT_EQ(sent("/rummy", "drop-card").size(), 1);
@@ -236,6 +252,19 @@ TEST_F(PointRummy, OnASixSeatTableNoPlateCrowdsAnotherOrCoversTheHeaderOrTheCard
                       {"back", "titleRoom", "soundToggle", "musicToggle", "placeholderCard", "Discard_Area",
                        "FinishDesk", "hand", "ownSeat", "dropButton"}),
               QStringList());
+
+    // While a card is held, the zone for a new group opens clear of the seats and of the middle.
+    QQuickItem* first = findAll("handCard").first();
+    for (QQuickItem* item : findAll("handCard"))
+        if (centreOf(item).x() < centreOf(first).x())
+            first = item;
+    drag(centreOf(first), centreOf(first) - QPointF(0, 80), [&] {
+        ASSERT_TRUE(shows("New_Group"));
+        picture("new group");
+        EXPECT_EQ(crowded({"New_Group", "seat1", "seat2", "seat3", "seat4", "seat5"},
+                          {"placeholderCard", "Discard_Area", "FinishDesk", "hand", "ownSeat"}),
+                  QStringList());
+    });
 }
 
 TEST_F(PointRummy, ASeatStillHeldOpensAgainFromTheList) {

@@ -89,8 +89,7 @@ protected:
                          view->property("groupGap").toDouble();
         if (x + 120 <= view->width())
             return view->mapToScene({x + 60, 83});
-        const QPointF spot = view->property("newGroupSpot").toPointF();
-        return view->mapToScene(spot + QPointF(50, 69));
+        return view->mapToScene(view->property("newGroupPlace").toRectF().center());
     }
 
     /// Drags a card onto another, which it takes the place of.
