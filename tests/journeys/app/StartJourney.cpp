@@ -1,7 +1,9 @@
 #include "app/App.h"
 #include "core/CommonUtil.h"
 #include "tests/driver/Journey.h"
+#include "uikit/controls/PackPictures.h"
 
+#include <QQmlEngine>
 #include <QUrl>
 
 namespace {
@@ -21,7 +23,7 @@ struct Starting : Journey {
     }
 };
 
-TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIsMade) {
+TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIsMadeAndNoneIsReadAgain) {
     launch();
     const QQuickItem* scene = waitForItem("loadingScene");
     const QStringList shown = packFilesUnder(scene);
@@ -29,6 +31,13 @@ TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIs
     const QStringList early = App::firstPictures();
     for (const QString& file : shown)
         EXPECT_TRUE(early.contains(file)) << file.toStdString();
+    // The window takes its size on the way to the first frame, and the bars ask for the share of their
+    // pictures that each size shows; none of them is read from its file on the main thread for that.
+    window().grabWindow();
+    const auto* pictures =
+        dynamic_cast<const PackPictures*>(qmlEngine(scene)->imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->readOnMainThread(), 0);
 }
 
 TEST_F(Starting, TheToastIsMadeWhenTheFirstMessagePassesAndKeptAfter) {
