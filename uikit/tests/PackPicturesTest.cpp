@@ -1,6 +1,7 @@
 #include "uikit/controls/PackPictures.h"
 
 #include "engine/QuickScenes.h"
+#include "uikit/controls/PicturesReady.h"
 #include "uikit/tests/QmlFixture.h"
 
 #include <QColorSpace>
@@ -180,6 +181,49 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
     // The emblem's texture is far below the bound of Qt's cache, but it is no longer held.
     EXPECT_FALSE(held->contains("kit/emblem"));
     scenes.close();
+}
+
+TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPressReadsNoPicture) {
+    // Made as behind the loading pop-up, its pictures on the reader's thread.
+    QQmlComponent reach(&qml);
+    reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
+                  QUrl("qrc:/Reach.qml"));
+    const std::unique_ptr<QObject> reached(reach.create());
+    ASSERT_TRUE(reached) << reach.errorString();
+    auto* decoding = reached->property("decoding").value<QObject*>();
+    ASSERT_TRUE(decoding);
+    decoding->setProperty("offThread", true);
+    show(R"(
+        Stage {
+            Button { objectName: "gold"; x: 100; y: 100; text: "Play" }
+            Button { objectName: "red"; x: 400; y: 100; kind: "red"; text: "Quit"; enabled: false }
+        })");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
+    decoding->setProperty("offThread", false);
+    const QImage resting = window.grabWindow();
+    const auto* pictures = dynamic_cast<const PackPictures*>(qml.imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    const int readBefore = pictures->readOnMainThread();
+
+    // The face sinks onto its lip at once, in the frame of the press, and nothing is read for it.
+    const QPoint middle = centreOf("gold");
+    QTest::mousePress(&window, Qt::LeftButton, {}, middle);
+    const QImage pressed = window.grabWindow();
+    EXPECT_EQ(pictures->readOnMainThread(), readBefore);
+    const QPoint below = middle + QPoint(0, 20);
+    EXPECT_NE(pressed.pixelColor(below), resting.pixelColor(below));
+    EXPECT_GT(pressed.pixelColor(below).red(), 150);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(window.grabWindow().pixelColor(below), resting.pixelColor(below));
+
+    // A button that shows grey while it is off has its own kind's pressed face ready for when it is on.
+    find("red")->setProperty("enabled", true);
+    window.grabWindow();
+    const int readOnce = pictures->readOnMainThread();
+    QTest::mousePress(&window, Qt::LeftButton, {}, centreOf("red"));
+    window.grabWindow();
+    EXPECT_EQ(pictures->readOnMainThread(), readOnce);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf("red"));
 }
 
 TEST_F(PackPictureFiles, APartMadeAtItsFirstShowingDecodesOffTheMainThreadAndShowsOnceItsPicturesHaveCome) {
