@@ -52,21 +52,21 @@ private:
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
     show("Picture { objectName: \"emblem\"; name: \"kit/emblem\" }");
     window.grabWindow();
-    // The emblem is cut at 340 by 272 units, two pixels to the unit.
+    // The emblem is cut at 300 by 240 units, two pixels to the unit.
     const auto* emblem = find("emblem");
-    EXPECT_EQ(QSizeF(emblem->implicitWidth(), emblem->implicitHeight()), QSizeF(340, 272));
+    EXPECT_EQ(QSizeF(emblem->implicitWidth(), emblem->implicitHeight()), QSizeF(300, 240));
 
     PackPictures pictures;
     QSize size;
     const std::unique_ptr<QQuickTextureFactory> factory(pictures.requestTexture("kit/emblem", &size, {}));
     ASSERT_TRUE(factory);
-    EXPECT_EQ(size, QSize(340, 272));
+    EXPECT_EQ(size, QSize(300, 240));
     // The first texture takes the decoded pixels; a later one, as after the renderer lost its textures,
     // decodes the picture from its pack again.
     for (int made = 0; made < 2; ++made) {
         const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
         ASSERT_TRUE(texture);
-        EXPECT_EQ(texture->textureSize(), QSize(680, 544)) << made;
+        EXPECT_EQ(texture->textureSize(), QSize(600, 480)) << made;
     }
     // Once the texture is made, Qt, which asks for the pixels behind every item that shows the picture to
     // read their colour space, gets that colour space without the picture being decoded again.
@@ -140,15 +140,15 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
         const QSGTextureProvider* provider = find(name)->textureProvider();
         return provider && provider->texture() ? provider->texture()->textureSize() : QSize();
     };
-    // The stage's zoom on 1280 by 720 is 1280 / 1328; the emblem's file has 680 by 544 pixels.
+    // The stage's zoom on 1280 by 720 is 1280 / 1328; the emblem's file has 600 by 480 pixels.
     const qreal density = 1280.0 / 1328 * window.effectiveDevicePixelRatio();
     const QSize drawn = textureOf("small");
     EXPECT_NEAR(drawn.width(), 170 * density, 2);
     EXPECT_NEAR(drawn.height(), 136 * density, 2);
-    EXPECT_EQ(textureOf("whole"), QSize(680, 544));
+    EXPECT_EQ(textureOf("whole"), QSize(600, 480));
     // Either way the item sees the picture's natural size, in units.
     const auto* small = find("small");
-    EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(340, 272));
+    EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(300, 240));
 }
 
 TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
