@@ -26,6 +26,9 @@ class SceneLoader : public Behaviour, public Service<SceneLoader> {
     void LoadScene(const QString& sceneName, Progress progress = {}, Completed completed = {});
     void LoadScene(int index, Progress progress = {}, Completed completed = {});
     void ReLoadCurrentScene();
+    /// Opens a prepared scene where no pop-up covers the switch, as the start-up screen does: the current
+    /// scene stays on show while the new one is made and its pictures decode on the reader's thread.
+    void OpenBehindCurrent(const QString& sceneName);
 
     static QString GetCurrentSceneName();
     static int GetCurrentSceneBuildIndex();
@@ -34,6 +37,7 @@ private:
     enum class Activation { WhenLoaded, HeldBack };
 
     Task<> switchTo(QString key, Activation activation, Progress progress, Completed completed);
+    Task<> openBehind(QString key);
 
     int switches_ = 0;
 };
