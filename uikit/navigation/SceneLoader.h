@@ -9,7 +9,8 @@ class SceneLoader : public Behaviour, public Service<SceneLoader> {
     Q_OBJECT
     /// A switch is in progress.
     SHOWN(bool, loading)
-    /// The new scene is being made behind the pop-up, and its pictures decode on the reader's thread.
+    /// The new scene is being made behind the pop-up or the start-up screen, and its pictures decode on the
+    /// reader's thread.
     SHOWN(bool, building)
     /// Whether the lost-connection panel is showing.
     SHOWN(bool, InternetPenal)
