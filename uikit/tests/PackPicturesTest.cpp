@@ -183,6 +183,60 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
     scenes.close();
 }
 
+TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPicturesHaveCome) {
+    // The first shows the emblem at once; the second's pictures come from the reader's thread.
+    const QDir folder(storageFolder.path());
+    for (const auto& [file, picture, later] :
+         {std::tuple("First", "kit/emblem", "false"), std::tuple("Second", "kit/rays", "true")}) {
+        QFile scene(folder.filePath(QString(file) + ".qml"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write("import QtQuick\nItem { objectName: \"" + QByteArray(file) +
+                    "\"\n Image { source: \"image://held/" + QByteArray(picture) +
+                    "\"; asynchronous: " + QByteArray(later) + " } }\n");
+    }
+    auto* counted = new HeldPictures;
+    const std::shared_ptr<QStringList> held = counted->held;
+    qml.addImageProvider("held", counted);
+    show("Item { objectName: \"host\"; anchors.fill: parent }");
+    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    QQuickItem* host = find("host");
+    scenes.showIn(host);
+    scenes.activate("First");
+    QTRY_COMPARE(scenes.current(), "First");
+    const QPointer first = host->childItems().value(0);
+    ASSERT_TRUE(first);
+
+    Routine behind(scenes.activateBehind("Second", 10s));
+    wait(0.02s);
+    // Made, but drawn at no opacity while the first still shows.
+    ASSERT_EQ(host->childItems().size(), 2);
+    QQuickItem* second = host->childItems().value(1);
+    EXPECT_EQ(scenes.current(), "Second");
+    EXPECT_EQ(second->opacity(), 0);
+    EXPECT_TRUE(first && first->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->contains("kit/rays"); }));
+    QTest::qWait(50);
+    for (int frame = 0; frame < 10 && second->opacity() == 0; ++frame)
+        wait(0.02s);
+    EXPECT_EQ(second->opacity(), 1);
+    // The first goes in the turn after, and its pictures with it.
+    QTRY_VERIFY(!first);
+    window.grabWindow();
+    EXPECT_FALSE(held->contains("kit/emblem"));
+
+    // A switch that overtakes one behind the current scene leaves only its own scene.
+    Routine overtaken(scenes.activateBehind("First", 10s));
+    wait(0.02s);
+    scenes.activate("Second");
+    QTRY_COMPARE(host->childItems().size(), 1);
+    wait(0.1s);
+    EXPECT_EQ(scenes.current(), "Second");
+    EXPECT_EQ(host->childItems().value(0)->objectName(), "Second");
+    EXPECT_EQ(host->childItems().value(0)->opacity(), 1);
+    scenes.close();
+}
+
 TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPressReadsNoPicture) {
     // Made as behind the loading pop-up, its pictures on the reader's thread.
     QQmlComponent reach(&qml);
