@@ -113,15 +113,23 @@ Task<> QuickScenes::activateBehind(QString key, Seconds limit) {
     emit leaving();
     outgoing_ = std::move(scene_);
     build(list_.at(index));
-    // Drawn at no opacity, it is laid out and its pictures arrive while the old one still shows.
+    // Drawn at no opacity, it is laid out and its pictures arrive while the old one still shows. It lies
+    // under the old one meanwhile, so that a tap goes to what the player sees rather than to a button not yet
+    // shown.
     const QPointer incoming = qobject_cast<QQuickItem*>(scene_.get());
-    if (incoming)
+    const qreal z = incoming ? incoming->z() : 0;
+    if (incoming) {
         incoming->setOpacity(0);
+        if (const auto* old = qobject_cast<QQuickItem*>(outgoing_.get()))
+            incoming->setZ(old->z() - 1);
+    }
     co_await picturesReady(limit);
     if (replacement != replacements_)
         co_return;
-    if (incoming)
+    if (incoming) {
+        incoming->setZ(z);
         incoming->setOpacity(1);
+    }
     // The old one goes in the next turn, so that no one frame both shows the new scene and tears it down.
     if (auto* old = qobject_cast<QQuickItem*>(outgoing_.get()))
         old->setVisible(false);

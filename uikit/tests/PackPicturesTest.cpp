@@ -190,9 +190,11 @@ TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPict
          {std::tuple("First", "kit/emblem", "false"), std::tuple("Second", "kit/rays", "true")}) {
         QFile scene(folder.filePath(QString(file) + ".qml"));
         ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        // Each takes the taps on it, as a scene's backdrop does.
         scene.write("import QtQuick\nItem { objectName: \"" + QByteArray(file) +
-                    "\"\n Image { source: \"image://held/" + QByteArray(picture) +
-                    "\"; asynchronous: " + QByteArray(later) + " } }\n");
+                    "\"; anchors.fill: parent; property int taps: 0\n Image { source: \"image://held/" +
+                    QByteArray(picture) + "\"; asynchronous: " + QByteArray(later) +
+                    " }\n MouseArea { anchors.fill: parent; onPressed: parent.taps++ } }\n");
     }
     auto* counted = new HeldPictures;
     const std::shared_ptr<QStringList> held = counted->held;
@@ -215,6 +217,10 @@ TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPict
     EXPECT_EQ(scenes.current(), "Second");
     EXPECT_EQ(second->opacity(), 0);
     EXPECT_TRUE(first && first->isVisible());
+    // A tap meanwhile goes to the scene that shows, not to the one not yet shown.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(first->property("taps").toInt(), 1);
+    EXPECT_EQ(second->property("taps").toInt(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return held->contains("kit/rays"); }));
     QTest::qWait(50);
     for (int frame = 0; frame < 10 && second->opacity() == 0; ++frame)
