@@ -35,7 +35,8 @@ void waitUntil(const std::function<bool()>& condition, milliseconds limit = 60s)
 
 bool sceneShown(const QString& key) {
     const Scenes& scenes = *Scenes::Instance;
-    return scenes.current() == key && !SceneLoader::Instance->loading;
+    // A scene made behind the start-up screen shows once its pictures have come.
+    return scenes.current() == key && !SceneLoader::Instance->loading && !SceneLoader::Instance->building;
 }
 
 } // namespace

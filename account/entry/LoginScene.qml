@@ -32,9 +32,9 @@ Scene {
             id: emblem
 
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 120
-            width: 340
-            height: 272
+            y: 136
+            width: 300
+            height: 240
             name: "kit/emblem"
         }
 

@@ -34,8 +34,21 @@ Tappable {
         enabled: control.busy
     }
 
-    background: NineSlice {
-        name: "kit/button-" + control.shownKind + (control.down ? "-down" : "")
+    background: Item {
+        NineSlice {
+            anchors.fill: parent
+            name: "kit/button-" + control.shownKind
+            visible: !control.down
+        }
+
+        // The pressed face comes with the resting one, behind the loading pop-up or as the part is made, and
+        // is drawn at no opacity until the press, so that its texture is ready for the first press rather
+        // than read in the frame of it. A button that is off has its own kind's ready for when it is on.
+        NineSlice {
+            anchors.fill: parent
+            name: "kit/button-" + control.kind + "-down"
+            opacity: control.down ? 1 : 0
+        }
 
         FocusRing {
             radius: Theme.buttonRadius + 4

@@ -4,9 +4,11 @@
 #include "uikit/controls/EarlyPictures.h"
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QMutex>
 #include <QQuickWindow>
+#include <QThread>
 #include <QUrlQuery>
 #include <QtMath>
 
@@ -23,20 +25,29 @@ QSize decodedSize(QSize whole, QSize most) {
     return whole.scaled(most, Qt::KeepAspectRatioByExpanding).boundedTo(whole).expandedTo({1, 1});
 }
 
-QImage decode(const QString& file, QSize most = {}, const EarlyPictures* early = nullptr) {
+/// The picture read whole, as the renderer takes it, at fewer pixels where the item asks for them. A PNG is
+/// read whole whatever the size asked for, so scaling it after costs no more.
+QImage atSize(const QImage& whole, QSize scaled) {
+    return scaled == whole.size() ? whole
+                                  : whole.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage decode(const QString& file, QSize most = {}, const EarlyPictures* early = nullptr,
+              std::atomic<int>* readOnMainThread = nullptr) {
     QImageReader reader(file);
-    const QSize whole = reader.size();
-    const QSize scaled = decodedSize(whole, most);
-    // One of the first screen's, decoded already at its file's size; the reader scales others as it reads.
-    if (QImage found = early && scaled == whole ? early->find(file) : QImage(); !found.isNull())
-        return found;
-    if (scaled != whole)
-        reader.setScaledSize(scaled);
-    QImage image = reader.read();
+    const QSize scaled = decodedSize(reader.size(), most);
+    // One of the first screen's, decoded already. The screen's density is known only once the window has
+    // its size, and a nine-slice asks for the share of its picture that the screen shows: that share is
+    // scaled from the early copy, for a fraction of a decode.
+    if (const QImage found = early ? early->find(file) : QImage(); !found.isNull())
+        return atSize(found, scaled);
+    if (readOnMainThread && QThread::currentThread() == QCoreApplication::instance()->thread())
+        ++*readOnMainThread;
+    const QImage image = reader.read();
     if (image.isNull())
         Log::warning("The picture " + file + " could not be read: " + reader.errorString());
     // The renderer uploads premultiplied pixels; converting here keeps that work off its thread.
-    return EarlyPictures::forRenderer(image);
+    return image.isNull() ? image : atSize(EarlyPictures::forRenderer(image), scaled);
 }
 
 /// A picture that keeps its decoded pixels only until its texture is made.
@@ -122,7 +133,7 @@ QQuickTextureFactory* PackPictures::requestTexture(const QString& id, QSize* siz
             pixels = most =
                 QSize(qRound(whole.width() * scale), qRound(whole.height() * scale)).expandedTo({1, 1});
     }
-    QImage image = decode(file, most, early_.get());
+    QImage image = decode(file, most, early_.get(), &readOnMainThread_);
     if (image.isNull())
         return nullptr;
     auto* texture = new PackTexture(file, pixels, most, inPixels ? 1 : pixelsPerUnit, std::move(image));

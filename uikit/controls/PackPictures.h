@@ -2,6 +2,7 @@
 
 #include <QQuickImageProvider>
 
+#include <atomic>
 #include <memory>
 
 class EarlyPictures;
@@ -25,6 +26,11 @@ public:
 
     QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 
+    /// How many pictures have been read from their files on the main thread, each a stall of the frame that
+    /// asked for it; a shown screen should need none.
+    int readOnMainThread() const { return readOnMainThread_; }
+
 private:
     std::shared_ptr<const EarlyPictures> early_;
+    std::atomic<int> readOnMainThread_ = 0;
 };

@@ -26,9 +26,12 @@ Item {
 
     anchors.fill: parent
 
+    // Once the window has given the stage its size: before, the zoom is the floor's, and every picture made
+    // then would be asked for at a few pixels, only to be asked for again a moment later.
     Binding {
         target: Decoding
         property: "density"
+        when: stage.width > 0 && stage.height > 0
         value: stage.zoom * Screen.devicePixelRatio
     }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Device.h"
 #include "uikit/navigation/Download.h"
 #include "uikit/navigation/SceneKeys.h"
+#include "uikit/navigation/SceneLoader.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ Task<> LoadingManager::openCached() {
     slider = 1;
     CommonUtil::CheckLog("name " + Configuration::GetName());
     Log::info(targetScene() + " LogOut Autometic!!!!!!");
-    Scenes::Instance->load(targetScene());
+    if (co_await Scenes::Instance->prepare(targetScene()))
+        openBehind(targetScene());
+    else
+        Log::error("Failed to load scene: " + targetScene());
 }
 
 Task<> LoadingManager::downloadGroup() {
@@ -82,8 +86,17 @@ Task<> LoadingManager::open() {
         Log::error("Failed to load scene: " + key);
         co_return;
     }
-    Scenes::Instance->activate(key);
+    openBehind(key);
     CommonUtil::ShowToast(key + " loaded successfully!");
+}
+
+void LoadingManager::openBehind(const QString& key) {
+    // This screen stays while the first scene is made behind it, so that its pictures decode off the main
+    // thread and it shows whole.
+    if (SceneLoader::Instance)
+        SceneLoader::Instance->OpenBehindCurrent(key);
+    else
+        Scenes::Instance->activate(key);
 }
 
 void LoadingManager::showProgress(double fraction) {

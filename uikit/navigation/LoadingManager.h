@@ -23,6 +23,7 @@ private:
     Task<> downloadGroup();
     Task<> glideAndOpen();
     Task<> open();
+    static void openBehind(const QString& key);
     void showProgress(double fraction);
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 struct EarlyPictureFiles : QmlFixture {};
 
-TEST_F(EarlyPictureFiles, AreTheSamePixelsAsThoseDecodedWhenAskedForAtEverySize) {
+TEST_F(EarlyPictureFiles, AreTheSamePixelsAsThoseDecodedWhenAskedForAtEverySizeAndNeedNoReadingThen) {
     const auto early = std::make_shared<EarlyPictures>();
     early->start({":/art/kit/emblem@2x.png", ":/art/kit/rack@2x.png", ":/art/kit/night@2x.png",
                   ":/art/kit/pill-gold@2x.png"});
@@ -19,6 +19,7 @@ TEST_F(EarlyPictureFiles, AreTheSamePixelsAsThoseDecodedWhenAskedForAtEverySize)
         {"kit/rack?pixels", {}},
         {"kit/rack?pixels&scale=0.5", {}},
         {"kit/pill-gold?pixels&scale=0.125", {}},
+        {"kit/pill-gold?pixels&scale=0.875", {}},
         {"kit/night", {}},
         {"kit/emblem", {150, 120}},
         {"kit/rays", {}},
@@ -34,6 +35,10 @@ TEST_F(EarlyPictureFiles, AreTheSamePixelsAsThoseDecodedWhenAskedForAtEverySize)
         EXPECT_EQ(got.format(), expected.format()) << id.toStdString();
         EXPECT_TRUE(got == expected) << id.toStdString();
     }
+    // Whatever the share that the screen's density asks for, only the one picture that was not among them
+    // was read from its file on the main thread.
+    EXPECT_EQ(decodedEarly.readOnMainThread(), 1);
+    EXPECT_EQ(atOnce.readOnMainThread(), int(std::size(asked)));
     // Once let go of, they are decoded as any other.
     early->clear();
     EXPECT_TRUE(early->find(":/art/kit/emblem@2x.png").isNull());

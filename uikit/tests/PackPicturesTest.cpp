@@ -1,6 +1,7 @@
 #include "uikit/controls/PackPictures.h"
 
 #include "engine/QuickScenes.h"
+#include "uikit/controls/PicturesReady.h"
 #include "uikit/tests/QmlFixture.h"
 
 #include <QColorSpace>
@@ -51,21 +52,21 @@ private:
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
     show("Picture { objectName: \"emblem\"; name: \"kit/emblem\" }");
     window.grabWindow();
-    // The emblem is cut at 340 by 272 units, two pixels to the unit.
+    // The emblem is cut at 300 by 240 units, two pixels to the unit.
     const auto* emblem = find("emblem");
-    EXPECT_EQ(QSizeF(emblem->implicitWidth(), emblem->implicitHeight()), QSizeF(340, 272));
+    EXPECT_EQ(QSizeF(emblem->implicitWidth(), emblem->implicitHeight()), QSizeF(300, 240));
 
     PackPictures pictures;
     QSize size;
     const std::unique_ptr<QQuickTextureFactory> factory(pictures.requestTexture("kit/emblem", &size, {}));
     ASSERT_TRUE(factory);
-    EXPECT_EQ(size, QSize(340, 272));
+    EXPECT_EQ(size, QSize(300, 240));
     // The first texture takes the decoded pixels; a later one, as after the renderer lost its textures,
     // decodes the picture from its pack again.
     for (int made = 0; made < 2; ++made) {
         const std::unique_ptr<QSGTexture> texture(factory->createTexture(&window));
         ASSERT_TRUE(texture);
-        EXPECT_EQ(texture->textureSize(), QSize(680, 544)) << made;
+        EXPECT_EQ(texture->textureSize(), QSize(600, 480)) << made;
     }
     // Once the texture is made, Qt, which asks for the pixels behind every item that shows the picture to
     // read their colour space, gets that colour space without the picture being decoded again.
@@ -139,15 +140,15 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
         const QSGTextureProvider* provider = find(name)->textureProvider();
         return provider && provider->texture() ? provider->texture()->textureSize() : QSize();
     };
-    // The stage's zoom on 1280 by 720 is 1280 / 1328; the emblem's file has 680 by 544 pixels.
+    // The stage's zoom on 1280 by 720 is 1280 / 1328; the emblem's file has 600 by 480 pixels.
     const qreal density = 1280.0 / 1328 * window.effectiveDevicePixelRatio();
     const QSize drawn = textureOf("small");
     EXPECT_NEAR(drawn.width(), 170 * density, 2);
     EXPECT_NEAR(drawn.height(), 136 * density, 2);
-    EXPECT_EQ(textureOf("whole"), QSize(680, 544));
+    EXPECT_EQ(textureOf("whole"), QSize(600, 480));
     // Either way the item sees the picture's natural size, in units.
     const auto* small = find("small");
-    EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(340, 272));
+    EXPECT_EQ(QSizeF(small->implicitWidth(), small->implicitHeight()), QSizeF(300, 240));
 }
 
 TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
@@ -180,6 +181,109 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
     // The emblem's texture is far below the bound of Qt's cache, but it is no longer held.
     EXPECT_FALSE(held->contains("kit/emblem"));
     scenes.close();
+}
+
+TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPicturesHaveCome) {
+    // The first shows the emblem at once; the second's pictures come from the reader's thread.
+    const QDir folder(storageFolder.path());
+    for (const auto& [file, picture, later] :
+         {std::tuple("First", "kit/emblem", "false"), std::tuple("Second", "kit/rays", "true")}) {
+        QFile scene(folder.filePath(QString(file) + ".qml"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        // Each takes the taps on it, as a scene's backdrop does.
+        scene.write("import QtQuick\nItem { objectName: \"" + QByteArray(file) +
+                    "\"; anchors.fill: parent; property int taps: 0\n Image { source: \"image://held/" +
+                    QByteArray(picture) + "\"; asynchronous: " + QByteArray(later) +
+                    " }\n MouseArea { anchors.fill: parent; onPressed: parent.taps++ } }\n");
+    }
+    auto* counted = new HeldPictures;
+    const std::shared_ptr<QStringList> held = counted->held;
+    qml.addImageProvider("held", counted);
+    show("Item { objectName: \"host\"; anchors.fill: parent }");
+    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    QQuickItem* host = find("host");
+    scenes.showIn(host);
+    scenes.activate("First");
+    QTRY_COMPARE(scenes.current(), "First");
+    const QPointer first = host->childItems().value(0);
+    ASSERT_TRUE(first);
+
+    Routine behind(scenes.activateBehind("Second", 10s));
+    wait(0.02s);
+    // Made, but drawn at no opacity while the first still shows.
+    ASSERT_EQ(host->childItems().size(), 2);
+    QQuickItem* second = host->childItems().value(1);
+    EXPECT_EQ(scenes.current(), "Second");
+    EXPECT_EQ(second->opacity(), 0);
+    EXPECT_TRUE(first && first->isVisible());
+    // A tap meanwhile goes to the scene that shows, not to the one not yet shown.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(first->property("taps").toInt(), 1);
+    EXPECT_EQ(second->property("taps").toInt(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held->contains("kit/rays"); }));
+    QTest::qWait(50);
+    for (int frame = 0; frame < 10 && second->opacity() == 0; ++frame)
+        wait(0.02s);
+    EXPECT_EQ(second->opacity(), 1);
+    // The first goes in the turn after, and its pictures with it.
+    QTRY_VERIFY(!first);
+    window.grabWindow();
+    EXPECT_FALSE(held->contains("kit/emblem"));
+
+    // A switch that overtakes one behind the current scene leaves only its own scene.
+    Routine overtaken(scenes.activateBehind("First", 10s));
+    wait(0.02s);
+    scenes.activate("Second");
+    QTRY_COMPARE(host->childItems().size(), 1);
+    wait(0.1s);
+    EXPECT_EQ(scenes.current(), "Second");
+    EXPECT_EQ(host->childItems().value(0)->objectName(), "Second");
+    EXPECT_EQ(host->childItems().value(0)->opacity(), 1);
+    scenes.close();
+}
+
+TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPressReadsNoPicture) {
+    // Made as behind the loading pop-up, its pictures on the reader's thread.
+    QQmlComponent reach(&qml);
+    reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
+                  QUrl("qrc:/Reach.qml"));
+    const std::unique_ptr<QObject> reached(reach.create());
+    ASSERT_TRUE(reached) << reach.errorString();
+    auto* decoding = reached->property("decoding").value<QObject*>();
+    ASSERT_TRUE(decoding);
+    decoding->setProperty("offThread", true);
+    show(R"(
+        Stage {
+            Button { objectName: "gold"; x: 100; y: 100; text: "Play" }
+            Button { objectName: "red"; x: 400; y: 100; kind: "red"; text: "Quit"; enabled: false }
+        })");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
+    decoding->setProperty("offThread", false);
+    const QImage resting = window.grabWindow();
+    const auto* pictures = dynamic_cast<const PackPictures*>(qml.imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    const int readBefore = pictures->readOnMainThread();
+
+    // The face sinks onto its lip at once, in the frame of the press, and nothing is read for it.
+    const QPoint middle = centreOf("gold");
+    QTest::mousePress(&window, Qt::LeftButton, {}, middle);
+    const QImage pressed = window.grabWindow();
+    EXPECT_EQ(pictures->readOnMainThread(), readBefore);
+    const QPoint below = middle + QPoint(0, 20);
+    EXPECT_NE(pressed.pixelColor(below), resting.pixelColor(below));
+    EXPECT_GT(pressed.pixelColor(below).red(), 150);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, middle);
+    EXPECT_EQ(window.grabWindow().pixelColor(below), resting.pixelColor(below));
+
+    // A button that shows grey while it is off has its own kind's pressed face ready for when it is on.
+    find("red")->setProperty("enabled", true);
+    window.grabWindow();
+    const int readOnce = pictures->readOnMainThread();
+    QTest::mousePress(&window, Qt::LeftButton, {}, centreOf("red"));
+    window.grabWindow();
+    EXPECT_EQ(pictures->readOnMainThread(), readOnce);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf("red"));
 }
 
 TEST_F(PackPictureFiles, APartMadeAtItsFirstShowingDecodesOffTheMainThreadAndShowsOnceItsPicturesHaveCome) {

@@ -95,7 +95,8 @@ export default {
   ...Object.fromEntries(faces.map((face, index) => [`face${index + 1}`, round(portrait(face, 0, 0, 96))])),
   empty: notice('doc'),
   offline: notice('wifi-off'),
-  // Cut at the sizes they are drawn: the login's and the loading screen's, and the loading pop-up's.
-  emblem: centred(340, 272, group(emblem, { scale: 0.85 })),
+  // Cut at the sizes they are drawn, two pixels to the unit as every picture: the login's and the loading
+  // screen's, 300 by 240, and the loading pop-up's.
+  emblem: centred(300, 240, group(emblem, { scale: 0.75 })),
   'emblem-small': centred(170, 136, group(emblem, { scale: 0.425 })),
 };

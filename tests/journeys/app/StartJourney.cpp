@@ -1,12 +1,23 @@
 #include "app/App.h"
 #include "core/CommonUtil.h"
+#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
+#include "uikit/controls/PackPictures.h"
 
+#include <QQmlEngine>
 #include <QUrl>
 
 namespace {
 
 struct Starting : Journey {
+    static int picturesLoadingUnder(const QQuickItem* item) {
+        // QQuickImageBase::Loading
+        int loading = item->inherits("QQuickImageBase") && item->property("status").toInt() == 2 ? 1 : 0;
+        for (const QQuickItem* child : item->childItems())
+            loading += picturesLoadingUnder(child);
+        return loading;
+    }
+
     /// The pack files of the pictures under an item, as the pack's pictures read them.
     static QStringList packFilesUnder(const QQuickItem* item) {
         QStringList files;
@@ -21,7 +32,7 @@ struct Starting : Journey {
     }
 };
 
-TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIsMade) {
+TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIsMadeAndNoneIsReadAgain) {
     launch();
     const QQuickItem* scene = waitForItem("loadingScene");
     const QStringList shown = packFilesUnder(scene);
@@ -29,6 +40,42 @@ TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIs
     const QStringList early = App::firstPictures();
     for (const QString& file : shown)
         EXPECT_TRUE(early.contains(file)) << file.toStdString();
+    // The window takes its size on the way to the first frame, and the bars ask for the share of their
+    // pictures that each size shows; none of them is read from its file on the main thread for that.
+    window().grabWindow();
+    const auto* pictures =
+        dynamic_cast<const PackPictures*>(qmlEngine(scene)->imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    EXPECT_EQ(pictures->readOnMainThread(), 0);
+}
+
+TEST_F(Starting, TheFirstSceneIsMadeBehindTheStartUpScreenAndShowsWholeWithNoPictureReadOnTheMainThread) {
+    storeLogin();
+    launch();
+    const QPointer<QQuickItem> startUp = waitForItem("loadingScene");
+    const auto* pictures =
+        dynamic_cast<const PackPictures*>(qmlEngine(startUp)->imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    // The start-up screen still shows while the lobby is made, and the lobby shows once all of its
+    // pictures have come.
+    bool madeBehind = false;
+    int loadingWhenShown = -1;
+    const QObject listener;
+    QObject::connect(Scenes::Instance, &Scenes::opened, &listener, [&] {
+        madeBehind = startUp && startUp->isVisible();
+        auto* scene = window().findChild<QQuickItem*>("sceneHost")->childItems().last();
+        ASSERT_EQ(scene->objectName(), "homeScene");
+        QObject::connect(scene, &QQuickItem::opacityChanged, &listener, [&, scene] {
+            if (scene->opacity() > 0)
+                loadingWhenShown = picturesLoadingUnder(scene);
+        });
+    });
+    waitForScene("HomePage.trelo");
+    advance(0.1s);
+    EXPECT_TRUE(madeBehind);
+    EXPECT_EQ(loadingWhenShown, 0);
+    EXPECT_EQ(pictures->readOnMainThread(), 0);
+    EXPECT_FALSE(window().findChild<QQuickItem*>("loadingScene"));
 }
 
 TEST_F(Starting, TheToastIsMadeWhenTheFirstMessagePassesAndKeptAfter) {
