@@ -317,18 +317,49 @@ QList<QQuickItem*> Journey::controls() {
     return found;
 }
 
-QStringList Journey::buttonsUnder(const QString& name) {
+QStringList Journey::buttonsUnder(const QString& name, const QString& within) {
     const QQuickItem* above = find(name);
     if (!above)
         throw Failure(name + " is not showing");
+    QQuickItem* around = within.isEmpty() ? window().contentItem() : find(within);
+    if (!around)
+        throw Failure(within + " is not showing");
     const QRectF covered = above->mapRectToScene(above->boundingRect());
     QStringList under;
-    for (const QQuickItem* item : visibleItems(window().contentItem())) {
+    for (const QQuickItem* item : visibleItems(around)) {
         if (item->inherits("QQuickAbstractButton") && !above->isAncestorOf(item) &&
             covered.intersects(item->mapRectToScene(item->boundingRect())))
             under += nameOf(item);
     }
     return under;
+}
+
+QStringList Journey::framesCrossed(const QString& name) {
+    QStringList found;
+    const QSize before = window().size();
+    for (const QSize screen : {QSize(1280, 720), QSize(1600, 720)}) {
+        window().resize(screen);
+        // Past a toast's fade, which slides it into place.
+        advance(200ms);
+        const QQuickItem* pill = find(name);
+        if (!pill)
+            throw Failure(name + " is not showing");
+        // A few units either side of the frame's gold edge.
+        constexpr double clear = 4;
+        const QRectF around = boundsOf(pill).adjusted(-clear, -clear, clear, clear);
+        for (const QQuickItem* item : visibleItems(window().contentItem())) {
+            const auto* attached = QQuickAccessibleAttached::attachedProperties(item);
+            if (!attached || attached->role() != QAccessible::Dialog || item->isAncestorOf(pill))
+                continue;
+            const QRectF frame = boundsOf(item);
+            const bool inside = frame.adjusted(clear, clear, -clear, -clear).contains(around);
+            if (frame.intersects(around) && !inside)
+                found += nameOf(item) + " at " + QString::number(screen.width()) + "x720";
+        }
+    }
+    window().resize(before);
+    advance(100ms);
+    return found;
 }
 
 QString Journey::nameOf(const QQuickItem* item) {

@@ -19,6 +19,16 @@ Item {
     readonly property alias panel: panel
     readonly property bool headed: title !== "" || closable || headerSlot.children.length > 0
     property bool complete: false
+    // The free part of the head, between the title (or the items beside it) and the close knob, where a
+    // passing message shows while the pop-up is open; in the pop-up's own units, as the panel stands when
+    // it has grown.
+    readonly property rect toastRoom: {
+        const start = headerSlot.children.length > 0 ? headerSlot.x + headerSlot.childrenRect.x + headerSlot.childrenRect.width : popUp.title !== "" ? heading.x + heading.width : 0;
+        const end = popUp.closable ? close.x : panel.width;
+        const left = Math.max(Theme.popUpPadding, start + Theme.gap);
+        const right = Math.min(panel.width - Theme.popUpPadding, end - Theme.gap);
+        return Qt.rect(panel.x + left, panel.y, Math.max(0, right - left), popUp.headed ? head.height : Theme.headerHeight);
+    }
 
     signal closeRequested
 
@@ -26,8 +36,10 @@ Item {
         if (shown) {
             PopUpUtil.ButtonClick(panel);
             panel.forceActiveFocus();
+            OpenPopUps.opened(popUp);
         } else {
             PopUpUtil.ButtonCancel(panel);
+            OpenPopUps.closed(popUp);
         }
     }
 
@@ -42,6 +54,7 @@ Item {
         if (shown)
             follow();
     }
+    Component.onDestruction: OpenPopUps.closed(popUp)
 
     BackKey {
         enabled: popUp.shown && popUp.closable
