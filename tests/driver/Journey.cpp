@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickanimation_p_p.h>
+#include <QtQuick/private/qquickbehavior_p.h>
 
 namespace {
 
@@ -46,6 +48,45 @@ QList<QQuickItem*> visibleItems(QQuickItem* root) {
     for (QQuickItem* child : root->childItems())
         items += visibleItems(child);
     return items;
+}
+
+bool growsOrFades(const QString& property) {
+    return property == "scale" || property == "opacity";
+}
+
+/// Whether a running animation that ends moves a scale or an opacity: by the property it names, or, for
+/// one that is a property's source ("NumberAnimation on scale"), by that property. Endless ones, such as
+/// a glow's pulse, never settle and do not count.
+bool animatesGrowth(const QQuickAbstractAnimation* animation) {
+    const auto* inner = static_cast<const QQuickAbstractAnimationPrivate*>(QObjectPrivate::get(animation));
+    if (growsOrFades(inner->defaultProperty.name()))
+        return true;
+    for (const char* named : {"property", "properties"})
+        for (const QString& property : animation->property(named).toString().split(','))
+            if (growsOrFades(property.trimmed()))
+                return true;
+    return std::ranges::any_of(animation->children(), [](const QObject* child) {
+        const auto* part = qobject_cast<const QQuickAbstractAnimation*>(child);
+        return part && animatesGrowth(part);
+    });
+}
+
+/// Whether an item's own animations, those declared on it, are still growing or fading it or a part of
+/// it: a behaviour on its scale or opacity that has not reached its value, or a running animation of one.
+bool growing(const QObject* owner) {
+    return std::ranges::any_of(owner->children(), [](const QObject* child) {
+        if (qobject_cast<const QQuickItem*>(child))
+            return false;
+        if (const auto* behaviour = qobject_cast<const QQuickBehavior*>(child)) {
+            const QQmlProperty target = behaviour->targetProperty();
+            return growsOrFades(target.name()) && target.isValid() &&
+                   !qFuzzyCompare(1 + target.read().toDouble(), 1 + behaviour->targetValue().toDouble());
+        }
+        if (const auto* animation = qobject_cast<const QQuickAbstractAnimation*>(child))
+            return animation->isRunning() && !animation->isPaused() && animation->loops() >= 0 &&
+                   animatesGrowth(animation);
+        return growing(child);
+    });
 }
 
 QString accessibleName(const QQuickItem* item) {
@@ -444,11 +485,12 @@ void Journey::picture(const QString& step) {
     // The journeys of one label are the program "<label>_journeys".
     const QString label = QCoreApplication::applicationName().section('_', 0, 0);
     if (const QString tour = qEnvironmentVariable("PARLOUR_TOUR"); !tour.isEmpty()) {
-        // A pop-up grows in for a moment after it shows: its picture is taken once it stands.
+        // A pop-up or a banner grows or fades in for a moment after it shows: its picture is taken once it
+        // stands, whether the kit's scaler moves it or an animation of its own.
         const auto moving = [&] {
             return std::ranges::any_of(visibleItems(window().contentItem()), [](const QQuickItem* item) {
                 const auto* scaler = item->findChild<PanelScaler*>({}, Qt::FindDirectChildrenOnly);
-                return scaler && scaler->moving();
+                return (scaler && scaler->moving()) || growing(item);
             });
         };
         for (int frame = 0; frame < 60 && moving(); ++frame)
