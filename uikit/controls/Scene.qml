@@ -17,6 +17,8 @@ FocusScope {
     // sets `toastBottom` instead has the pill end there, growing upwards with a longer message.
     property real toastTop: (Theme.headerHeight - 64) / 2
     property real toastBottom: -1
+    // The most room across that the pill may take, in the middle of the screen, before the message wraps.
+    property real toastWidth: 720
 
     anchors.fill: parent
 

@@ -12,11 +12,13 @@ Rectangle {
 
     property alias text: label.text
     property bool shown: false
-    // From the top of the screen, or where its foot lies when that is set; the screen's own choice.
+    // From the top of the screen, or where its foot lies when that is set, and how wide it may grow: the
+    // screen's own choice.
     property real fromTop: (Theme.headerHeight - 64) / 2
     property real footAt: -1
+    property real most: 720
     // The widest that the message runs before it wraps, in the screen's own place.
-    readonly property real widest: Math.min(720, parent.width - 2 * Theme.edgeGap) - label.x - Theme.popUpPadding
+    readonly property real widest: Math.min(most, parent.width - 2 * Theme.edgeGap) - label.x - Theme.popUpPadding
     // The pill in the screen's place, as its message would set it there.
     readonly property rect own: {
         const lines = Math.max(1, Math.ceil(measure.advanceWidth / widest));
