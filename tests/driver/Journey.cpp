@@ -54,37 +54,37 @@ bool growsOrFades(const QString& property) {
     return property == "scale" || property == "opacity";
 }
 
-/// Whether a running animation that ends moves a scale or an opacity: by the property it names, or, for
-/// one that is a property's source ("NumberAnimation on scale"), by that property. Endless ones, such as
-/// a glow's pulse, never settle and do not count.
-bool animatesGrowth(const QQuickAbstractAnimation* animation) {
+/// Whether a running animation grows or fades something in: one of a single scale or opacity that ends
+/// above where it stands, by the property it names or, for one that is a property's source ("NumberAnimation
+/// on scale"), by that property. Endless ones, such as a glow's pulse, and sequences, such as a bounce, are
+/// the picture's own motion and do not count.
+bool growsIn(const QQuickAbstractAnimation* animation) {
+    if (!animation->isRunning() || animation->isPaused() || animation->loops() < 0)
+        return false;
     const auto* inner = static_cast<const QQuickAbstractAnimationPrivate*>(QObjectPrivate::get(animation));
-    if (growsOrFades(inner->defaultProperty.name()))
-        return true;
-    for (const char* named : {"property", "properties"})
-        for (const QString& property : animation->property(named).toString().split(','))
-            if (growsOrFades(property.trimmed()))
-                return true;
-    return std::ranges::any_of(animation->children(), [](const QObject* child) {
-        const auto* part = qobject_cast<const QQuickAbstractAnimation*>(child);
-        return part && animatesGrowth(part);
-    });
+    QQmlProperty moved = inner->defaultProperty;
+    if (auto* target = animation->property("target").value<QObject*>())
+        moved = QQmlProperty(target, animation->property("property").toString());
+    const QVariant end = animation->property("to");
+    return growsOrFades(moved.name()) && moved.isValid() && end.isValid() &&
+           end.toDouble() > moved.read().toDouble() + 0.001;
 }
 
-/// Whether an item's own animations, those declared on it, are still growing or fading it or a part of
-/// it: a behaviour on its scale or opacity that has not reached its value, or a running animation of one.
+/// Whether an item's own animations, those declared on it, are still growing or fading it or a part of it
+/// in: a behaviour on its scale or opacity on its way up to its value, or a running animation of one.
 bool growing(const QObject* owner) {
     return std::ranges::any_of(owner->children(), [](const QObject* child) {
         if (qobject_cast<const QQuickItem*>(child))
             return false;
         if (const auto* behaviour = qobject_cast<const QQuickBehavior*>(child)) {
+            // A behaviour that has not been asked for a value yet has none.
             const QQmlProperty target = behaviour->targetProperty();
-            return growsOrFades(target.name()) && target.isValid() &&
-                   !qFuzzyCompare(1 + target.read().toDouble(), 1 + behaviour->targetValue().toDouble());
+            const QVariant value = behaviour->targetValue();
+            return growsOrFades(target.name()) && target.isValid() && value.isValid() &&
+                   value.toDouble() > target.read().toDouble() + 0.001;
         }
         if (const auto* animation = qobject_cast<const QQuickAbstractAnimation*>(child))
-            return animation->isRunning() && !animation->isPaused() && animation->loops() >= 0 &&
-                   animatesGrowth(animation);
+            return growsIn(animation);
         return growing(child);
     });
 }
