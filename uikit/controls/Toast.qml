@@ -17,6 +17,7 @@ Rectangle {
     property real fromTop: (Theme.headerHeight - 64) / 2
     property real footAt: -1
     property real most: 720
+    property real centre: parent.width / 2
     // The widest that the message runs before it wraps, in the screen's own place.
     readonly property real widest: Math.min(most, parent.width - 2 * Theme.edgeGap) - label.x - Theme.popUpPadding
     // The pill in the screen's place, as its message would set it there.
@@ -24,7 +25,7 @@ Rectangle {
         const lines = Math.max(1, Math.ceil(measure.advanceWidth / widest));
         const w = label.x + Math.min(measure.advanceWidth, widest) + Theme.popUpPadding;
         const h = Math.max(64, lines * label.font.pixelSize * 1.25 + Theme.edgeGap);
-        return Qt.rect((parent.width - w) / 2, footAt < 0 ? fromTop : footAt - h, w, h);
+        return Qt.rect(centre - w / 2, footAt < 0 ? fromTop : footAt - h, w, h);
     }
     // The front pop-up, when the frame of an open one lies in the way of that place.
     readonly property PopUp popUp: {
@@ -47,7 +48,7 @@ Rectangle {
     // Inside the pop-up's frame, clear of its border.
     readonly property real popUpLeft: popUp ? popUp.mapToItem(toast.parent, popUp.panel.x, 0).x + Theme.popUpPadding / 2 : 0
 
-    x: popUp ? Math.max(popUpLeft, Math.min(room.x + (room.width - width) / 2, room.x + room.width - width)) : (parent.width - width) / 2
+    x: popUp ? Math.max(popUpLeft, Math.min(room.x + (room.width - width) / 2, room.x + room.width - width)) : centre - width / 2
     y: popUp ? room.y + Math.max(Theme.tightGap, (room.height - height) / 2) - (1 - opacity) * Theme.edgeGap : footAt < 0 ? fromTop - (1 - opacity) * Theme.edgeGap : footAt - height + (1 - opacity) * Theme.edgeGap
     width: label.x + label.contentWidth + Theme.popUpPadding
     height: Math.max(64, label.height + Theme.edgeGap)
