@@ -208,6 +208,9 @@ TEST_F(Wallet, ATicketNeedsADescriptionAndAPickedScreenshot) {
     tap("sendTicket");
     waitForToast("Ticket Created Successfully");
     waitUntilGone("ticketFormPanel");
+    // In the list's head, between its title and the button that opens a new ticket.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
+    EXPECT_THAT(buttonsUnder("toast", "supportPopUpPanel"), testing::IsEmpty());
     const auto call = sandbox.calls("api/User/createTicket").last();
     EXPECT_THAT(call.fieldNames(), ElementsAre("user_id", "token", "description", "category"));
     EXPECT_EQ(call.field("category"), "3");
