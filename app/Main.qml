@@ -48,6 +48,8 @@ Window {
                 text: Toasts.text
                 fromTop: scene ? scene.toastTop : (Theme.headerHeight - 64) / 2
                 footAt: scene ? scene.toastBottom : -1
+                most: scene ? scene.toastWidth : 720
+                centre: scene ? scene.toastCentre : parent.width / 2
                 // The part shows once its pictures have come, unless the scene shows the message itself, in a
                 // place of its own.
                 shown: Toasts.shown && parent.visible && !(scene && scene.showsToasts)

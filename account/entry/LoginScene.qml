@@ -8,6 +8,9 @@ Scene {
 
     objectName: "loginScene"
     backdrop: "Login-Home/login-backdrop"
+    // The forms fill the right of the screen to its top: the toast shows above the emblem, left of them.
+    toastCentre: brand.x + brand.width / 2
+    toastWidth: 2 * Math.min(toastCentre - Theme.edgeGap, panel.x - Theme.gap - toastCentre)
 
     AuthManager {
         id: auth
@@ -15,6 +18,8 @@ Scene {
 
     // The emblem and the name, left of the forms.
     Item {
+        id: brand
+
         x: scene.safe.x
         y: scene.safe.y
         width: 560

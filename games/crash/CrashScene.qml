@@ -9,6 +9,11 @@ Scene {
     id: scene
 
     objectName: "crashScene"
+    // The header holds the last crash points and the player's balance, and the foot the bet panels: the
+    // toast shows over the flight, just above its time line, below the multiplier.
+    toastBottom: table.y + flight.y + flight.plotBottom - Theme.tightGap
+    toastCentre: table.x + flight.x + (flight.plotLeft + flight.plotRight) / 2
+    toastWidth: flight.plotRight - flight.plotLeft - 2 * Theme.gap
 
     AviatorManager {
         id: manager

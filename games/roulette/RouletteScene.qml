@@ -3,6 +3,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Parlour.Core
+import Parlour.Engine
 import Parlour.Kit
 import Parlour.Tables
 import Parlour.Roulette
@@ -11,6 +12,10 @@ Scene {
     id: scene
 
     objectName: "rouletteScene"
+    // The header holds the past rounds and the wallet, which a message is often about: the toast shows in
+    // the round's banner's place, between the wheel and the countdown, and the banner makes way for it.
+    toastTop: banner.y + (banner.height - 64) / 2
+    toastWidth: 2 * (countdown.x - Theme.gap - width / 2)
 
     RouletteManager {
         id: manager
@@ -81,6 +86,8 @@ Scene {
     }
 
     TimerRing {
+        id: countdown
+
         objectName: "countdown"
         x: limits.x - width - Theme.gap
         y: header.height + Theme.tightGap
@@ -129,11 +136,14 @@ Scene {
     }
 
     Banner {
+        id: banner
+
         objectName: "banner"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 112
         text: manager.bannerText
-        shown: manager.bannerShown
+        // One message at a time in this place: a passing one about the player's tap goes over the round's.
+        shown: manager.bannerShown && !Toasts.shown
     }
 
     BetBar {

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickanimation_p_p.h>
+#include <QtQuick/private/qquickbehavior_p.h>
 
 namespace {
 
@@ -46,6 +48,45 @@ QList<QQuickItem*> visibleItems(QQuickItem* root) {
     for (QQuickItem* child : root->childItems())
         items += visibleItems(child);
     return items;
+}
+
+bool growsOrFades(const QString& property) {
+    return property == "scale" || property == "opacity";
+}
+
+/// Whether a running animation grows or fades something in: one of a single scale or opacity that ends
+/// above where it stands, by the property it names or, for one that is a property's source ("NumberAnimation
+/// on scale"), by that property. Endless ones, such as a glow's pulse, and sequences, such as a bounce, are
+/// the picture's own motion and do not count.
+bool growsIn(const QQuickAbstractAnimation* animation) {
+    if (!animation->isRunning() || animation->isPaused() || animation->loops() < 0)
+        return false;
+    const auto* inner = static_cast<const QQuickAbstractAnimationPrivate*>(QObjectPrivate::get(animation));
+    QQmlProperty moved = inner->defaultProperty;
+    if (auto* target = animation->property("target").value<QObject*>())
+        moved = QQmlProperty(target, animation->property("property").toString());
+    const QVariant end = animation->property("to");
+    return growsOrFades(moved.name()) && moved.isValid() && end.isValid() &&
+           end.toDouble() > moved.read().toDouble() + 0.001;
+}
+
+/// Whether an item's own animations, those declared on it, are still growing or fading it or a part of it
+/// in: a behaviour on its scale or opacity on its way up to its value, or a running animation of one.
+bool growing(const QObject* owner) {
+    return std::ranges::any_of(owner->children(), [](const QObject* child) {
+        if (qobject_cast<const QQuickItem*>(child))
+            return false;
+        if (const auto* behaviour = qobject_cast<const QQuickBehavior*>(child)) {
+            // A behaviour that has not been asked for a value yet has none.
+            const QQmlProperty target = behaviour->targetProperty();
+            const QVariant value = behaviour->targetValue();
+            return growsOrFades(target.name()) && target.isValid() && value.isValid() &&
+                   value.toDouble() > target.read().toDouble() + 0.001;
+        }
+        if (const auto* animation = qobject_cast<const QQuickAbstractAnimation*>(child))
+            return growsIn(animation);
+        return growing(child);
+    });
 }
 
 QString accessibleName(const QQuickItem* item) {
@@ -317,18 +358,49 @@ QList<QQuickItem*> Journey::controls() {
     return found;
 }
 
-QStringList Journey::buttonsUnder(const QString& name) {
+QStringList Journey::buttonsUnder(const QString& name, const QString& within) {
     const QQuickItem* above = find(name);
     if (!above)
         throw Failure(name + " is not showing");
+    QQuickItem* around = within.isEmpty() ? window().contentItem() : find(within);
+    if (!around)
+        throw Failure(within + " is not showing");
     const QRectF covered = above->mapRectToScene(above->boundingRect());
     QStringList under;
-    for (const QQuickItem* item : visibleItems(window().contentItem())) {
+    for (const QQuickItem* item : visibleItems(around)) {
         if (item->inherits("QQuickAbstractButton") && !above->isAncestorOf(item) &&
             covered.intersects(item->mapRectToScene(item->boundingRect())))
             under += nameOf(item);
     }
     return under;
+}
+
+QStringList Journey::framesCrossed(const QString& name) {
+    QStringList found;
+    const QSize before = window().size();
+    for (const QSize screen : {QSize(1280, 720), QSize(1600, 720)}) {
+        window().resize(screen);
+        // Past a toast's fade, which slides it into place.
+        advance(200ms);
+        const QQuickItem* pill = find(name);
+        if (!pill)
+            throw Failure(name + " is not showing");
+        // A few units either side of the frame's gold edge.
+        constexpr double clear = 4;
+        const QRectF around = boundsOf(pill).adjusted(-clear, -clear, clear, clear);
+        for (const QQuickItem* item : visibleItems(window().contentItem())) {
+            const auto* attached = QQuickAccessibleAttached::attachedProperties(item);
+            if (!attached || attached->role() != QAccessible::Dialog || item->isAncestorOf(pill))
+                continue;
+            const QRectF frame = boundsOf(item);
+            const bool inside = frame.adjusted(clear, clear, -clear, -clear).contains(around);
+            if (frame.intersects(around) && !inside)
+                found += nameOf(item) + " at " + QString::number(screen.width()) + "x720";
+        }
+    }
+    window().resize(before);
+    advance(100ms);
+    return found;
 }
 
 QString Journey::nameOf(const QQuickItem* item) {
@@ -446,11 +518,12 @@ void Journey::picture(const QString& step) {
     // The journeys of one label are the program "<label>_journeys".
     const QString label = QCoreApplication::applicationName().section('_', 0, 0);
     if (const QString tour = qEnvironmentVariable("PARLOUR_TOUR"); !tour.isEmpty()) {
-        // A pop-up grows in for a moment after it shows: its picture is taken once it stands.
+        // A pop-up or a banner grows or fades in for a moment after it shows: its picture is taken once it
+        // stands, whether the kit's scaler moves it or an animation of its own.
         const auto moving = [&] {
             return std::ranges::any_of(visibleItems(window().contentItem()), [](const QQuickItem* item) {
                 const auto* scaler = item->findChild<PanelScaler*>({}, Qt::FindDirectChildrenOnly);
-                return scaler && scaler->moving();
+                return (scaler && scaler->moving()) || growing(item);
             });
         };
         for (int frame = 0; frame < 60 && moving(); ++frame)

@@ -82,8 +82,12 @@ protected:
     /// Every visible, enabled item that has an `objectName` or an `Accessible.name` and whose middle lies in
     /// the window, in the order of the scene's tree.
     QList<QQuickItem*> controls();
-    /// The buttons that the named item lies over, by name, as a pill or a banner must not on a screen in use.
-    QStringList buttonsUnder(const QString& name);
+    /// The buttons that the named item lies over, by name, as a pill or a banner must not on a screen in use;
+    /// with `within`, only those inside that item, such as the pop-up in front.
+    QStringList buttonsUnder(const QString& name, const QString& within = {});
+    /// The shown pop-ups whose frame the named item cuts across or touches, by name, on a phone of each shape
+    /// (16:9 and 20:9): a pill lies inside a pop-up's frame or clear of it.
+    QStringList framesCrossed(const QString& name);
     /// The name that `find` knows an item by.
     static QString nameOf(const QQuickItem* item);
     bool shows(const QString& name) { return find(name) != nullptr; }

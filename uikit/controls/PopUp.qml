@@ -19,6 +19,41 @@ Item {
     readonly property alias panel: panel
     readonly property bool headed: title !== "" || closable || headerSlot.children.length > 0
     property bool complete: false
+    // The widest free part of the head, beside the title and the items in it and short of the close knob,
+    // where a passing message shows while the pop-up is open; in the pop-up's own units, as the panel stands
+    // when it has grown.
+    readonly property rect toastRoom: {
+        const taken = [];
+        if (popUp.title !== "")
+            taken.push([heading.x, heading.x + heading.width]);
+        // The items of the head, and those that an item only groups, such as tabs and a balance in a row.
+        for (let i = 0; i < headerSlot.children.length; ++i) {
+            const item = headerSlot.children[i];
+            if (!item.visible)
+                continue;
+            let parts = 0;
+            for (let j = 0; j < item.children.length; ++j) {
+                const part = item.children[j];
+                if (part.visible && part.width > 0) {
+                    taken.push([headerSlot.x + item.x + part.x, headerSlot.x + item.x + part.x + part.width]);
+                    parts += 1;
+                }
+            }
+            if (parts === 0)
+                taken.push([headerSlot.x + item.x, headerSlot.x + item.x + item.width]);
+        }
+        taken.sort((a, b) => a[0] - b[0]);
+        const end = (popUp.closable ? close.x : panel.width) - Theme.gap;
+        let best = [0, 0];
+        let from = Theme.popUpPadding;
+        for (const span of taken.concat([[end + Theme.gap, end + Theme.gap]])) {
+            const to = Math.min(span[0] - Theme.gap, end);
+            if (to - from > best[1] - best[0])
+                best = [from, to];
+            from = Math.max(from, span[1] + Theme.gap);
+        }
+        return Qt.rect(panel.x + best[0], panel.y, Math.max(0, best[1] - best[0]), popUp.headed ? head.height : Theme.headerHeight);
+    }
 
     signal closeRequested
 
@@ -26,8 +61,10 @@ Item {
         if (shown) {
             PopUpUtil.ButtonClick(panel);
             panel.forceActiveFocus();
+            OpenPopUps.opened(popUp);
         } else {
             PopUpUtil.ButtonCancel(panel);
+            OpenPopUps.closed(popUp);
         }
     }
 
@@ -42,6 +79,7 @@ Item {
         if (shown)
             follow();
     }
+    Component.onDestruction: OpenPopUps.closed(popUp)
 
     BackKey {
         enabled: popUp.shown && popUp.closable

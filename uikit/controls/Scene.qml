@@ -17,6 +17,10 @@ FocusScope {
     // sets `toastBottom` instead has the pill end there, growing upwards with a longer message.
     property real toastTop: (Theme.headerHeight - 64) / 2
     property real toastBottom: -1
+    // The most room across that the pill may take before the message wraps, and where its middle lies
+    // across: the middle of the screen unless the screen says.
+    property real toastWidth: 720
+    property real toastCentre: width / 2
 
     anchors.fill: parent
 

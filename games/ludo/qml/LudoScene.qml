@@ -7,6 +7,10 @@ Scene {
     id: scene
 
     objectName: "ludoScene"
+    // The guide fills the middle from its title at the top to its message at the foot: there, the toast
+    // shows at the top left of the board.
+    toastCentre: manager.tutorial.shown ? tutorial.boardLeft / 2 : width / 2
+    toastWidth: manager.tutorial.shown ? tutorial.boardLeft - 2 * Theme.edgeGap : 720
 
     GameManagerOffline {
         id: manager
@@ -29,6 +33,8 @@ Scene {
     }
 
     LudoTutorial {
+        id: tutorial
+
         anchors.fill: parent
         visible: manager.tutorial.shown
         tutorial: manager.tutorial

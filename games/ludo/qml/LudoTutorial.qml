@@ -10,6 +10,8 @@ Item {
     required property FTUEManagerOffline tutorial
     required property Item safe
     readonly property int step: tutorial.TutorialIndex
+    // Where the board's left edge is drawn: the room beside it is free.
+    readonly property real boardLeft: (width - LudoTheme.boardSize) / 2
 
     Picture {
         anchors.centerIn: parent
@@ -25,6 +27,7 @@ Item {
     }
 
     Title {
+        objectName: "tutorialTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: Theme.edgeGap
         text: "How to play " + guide.tutorial.mode

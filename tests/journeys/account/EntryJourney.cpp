@@ -32,6 +32,9 @@ TEST_F(Entry, AnInvitationOnTheClipboardSignsUpWithItsCodeAfterAWrongOtp) {
     type("signUpPassword", "secret99");
     tap("getOtp");
     waitForToast("Please Enter Valid Mobile Number");
+    // Above the emblem, clear of the forms that reach to the top at the right.
+    EXPECT_THAT(crowded({"toast"}, {"entryPanel", "contactUs", "help", "deleteAccount"}, 0),
+                testing::IsEmpty());
     EXPECT_THAT(sandbox.calls("api/User/send_otp"), testing::IsEmpty());
 
     type("signUpMobile", "9876543210");

@@ -122,6 +122,8 @@ TEST_F(Lobby, TheProfileAndItsPapersAreSavedAndComeBackAfterARestart) {
     type("aadharNumber", "123456789012");
     tap("submitKyc");
     waitForToast("Please Enter a Valid PAN Number");
+    // Below a pop-up that leaves room at the foot, the message keeps its place there.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
     type("panNumber", "ABCDE1234F");
     picture("kyc");
     tap("submitKyc");

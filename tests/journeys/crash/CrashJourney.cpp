@@ -101,12 +101,18 @@ TEST_F(Crash, OfTwoPanelsOnlyTheOneStillRidingIsLost) {
     waitForMultiplier(1.3);
     const QString shown = cashOut(1);
     waitForToast("Congratulation you win ");
+    // Over the flight, clear of the last crash points and the balance in the header, the multiplier, the
+    // bets and the panels below.
+    const QStringList beside{"Last crash points", "playerName",  "multiplier", "winText",
+                             "betsTab",           "Bet panel 1", "Bet panel 2"};
+    EXPECT_THAT(crowded({"toast"}, beside, 0), testing::IsEmpty());
     EXPECT_TRUE(shows("cashOut2"));
     EXPECT_TRUE(shows("bet1"));
     picture("one cashed");
 
     waitForCrash();
     waitForToast("You Lost!!! Better Luck next time...");
+    EXPECT_THAT(crowded({"toast"}, beside, 0), testing::IsEmpty());
     EXPECT_EQ(losses(), 0);
     advance(1s);
     EXPECT_THAT(toasts.filter("You Lost"), testing::IsEmpty());

@@ -219,6 +219,10 @@ TEST_F(Ludo, TheTutorialRunsOnceAndOpensThePaidMatch) {
     // Offered once: the key is "false" from the first message on.
     EXPECT_EQ(Preferences::Instance->text("diceFTUE"), "false");
     EXPECT_EQ(dashboard().chips, 1000);
+    // The loading message that is still up keeps clear of the guide's title, score and message.
+    EXPECT_TRUE(shows("toast"));
+    EXPECT_THAT(crowded({"toast"}, {"tutorialTitle", "tutorialScore", "tutorialMessage", "tutorialDie"}, 0),
+                testing::IsEmpty());
     picture("tutorial");
     while (!shows("Step7LetsPlayBtn")) {
         if (GameManagerOffline::instace->tutorial.dieToTap)

@@ -39,6 +39,15 @@ struct Roulette : Journey {
         return codes;
     }
 
+    /// What the toast must keep clear of: the header's pills, the countdown and limits, and the numbers at
+    /// the far side of the felt.
+    static QStringList besideTheToast() {
+        QStringList names{"history", "wallet", "countdown", "limits", "result", "back", "settings"};
+        for (int number = 3; number <= 36; number += 3)
+            names += "space_high" + QString::number(number);
+        return names;
+    }
+
     /// Until the ball rests and the result shows.
     void waitForResult(const QString& pocket) {
         waitFor("the ball in " + pocket, [&] { return shows("result") && textOf("result") == pocket; });
@@ -104,6 +113,9 @@ TEST_F(Roulette, TheBallLandsInTheServersPocketRoundAfterRound) {
         if (win)
             EXPECT_EQ(shownWin, win);
         win = shownWin;
+        // The past rounds take the new number as the toast shows: it stays in view.
+        if (shown == "0")
+            EXPECT_THAT(crowded({"toast"}, besideTheToast(), 0), testing::IsEmpty());
         if (shown == "00") {
             advance(600ms);
             picture("won on 00");
@@ -184,10 +196,12 @@ TEST_F(Roulette, TheLimitStopsAtThreeThousandAndARefusalTakesItsChipBack) {
     EXPECT_EQ(findAll("stakeFloat").size(), 1);
     tapSpace("black");
     EXPECT_EQ(waitForToast("Bet more than 3000"), "Bet more than 3000 cannot be placed on a single number");
-    // The long refusal shows whole, clear of the chips and the buttons at the foot; in the header it lies
-    // over the past results' pill at most.
+    // The long refusal shows whole, clear of the chips and the buttons at the foot, and clear of the past
+    // rounds and the wallet in the header, on either shape of phone; it takes the opening banner's place.
     EXPECT_FALSE(find("toastText")->property("truncated").toBool());
-    EXPECT_THAT(buttonsUnder("toast"), testing::IsSubsetOf({QString("history")}));
+    EXPECT_THAT(buttonsUnder("toast"), testing::IsEmpty());
+    EXPECT_THAT(crowded({"toast"}, besideTheToast(), 0), testing::IsEmpty());
+    EXPECT_FALSE(shows("banner"));
     EXPECT_EQ(sandbox.calls("api/Roulette/place_bet").size(), 6);
     picture("limit");
 

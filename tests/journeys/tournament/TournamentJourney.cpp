@@ -114,6 +114,8 @@ TEST_F(Tournaments, TwoRoundsAgainstTheComputersPayThePrizes) {
     declareNearlyDone();
     waitForResult();
     waitForToast("Round 1 Completed");
+    // Over the result, the message shows in its head, clear of its frame and the seats under it.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
     picture("first round");
     waitForScene("Select Tournament");
     list();

@@ -151,6 +151,8 @@ TEST_F(Wallet, ACustomAmountIsPaidByHandWithItsReferenceAndScreenshot) {
     pick("manualScreenshot", "");
     tap("submitManual");
     waitForToast("Please upload the Screen Shot of your payment");
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
+    EXPECT_THAT(buttonsUnder("toast", "manualPopUpPanel"), testing::IsEmpty());
     pick("manualScreenshot", pictureFile("paid.png"));
     picture("manual");
     tap("submitManual");

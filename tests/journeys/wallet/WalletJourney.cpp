@@ -56,6 +56,9 @@ TEST_F(Wallet, WithdrawalsAreAcceptedOrRefusedAndLogged) {
         tap("withdrawButton");
         waitForToast("Please enter a number greater than 0");
     }
+    // The message shows inside the pop-up, in its head beside the tabs, not across its frame at the foot.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
+    EXPECT_THAT(buttonsUnder("toast", "withdrawPopUpPanel"), testing::IsEmpty());
     picture("no-amount");
     EXPECT_TRUE(sandbox.calls("api/Redeem/Withdraw_custom").isEmpty());
     type("withdrawAmount", "200");
@@ -96,6 +99,7 @@ TEST_F(Wallet, TheStatementListsEveryMovement) {
     tap("footerStatement");
     waitForText("Dragon Tiger");
     advance(0.4s);
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
     picture("statement");
     EXPECT_TRUE(sees("(+250.5)") && sees("(-100)") && sees("(+100)") && sees("(+105)"));
     EXPECT_TRUE(sees("Add Cash") && sees("₹455.50"));
@@ -195,12 +199,18 @@ TEST_F(Wallet, ATicketNeedsADescriptionAndAPickedScreenshot) {
     pick("ticketScreenshot", "");
     tap("sendTicket");
     waitForToast("Please upload Screenshot");
+    // Clear of the frames of both the list and the form over it.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
+    EXPECT_THAT(buttonsUnder("toast", "ticketFormPanel"), testing::IsEmpty());
     pick("ticketScreenshot", pictureFile("ticket.png"));
     tap("ticketCategory2");
     picture("ticket-form");
     tap("sendTicket");
     waitForToast("Ticket Created Successfully");
     waitUntilGone("ticketFormPanel");
+    // In the list's head, between its title and the button that opens a new ticket.
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
+    EXPECT_THAT(buttonsUnder("toast", "supportPopUpPanel"), testing::IsEmpty());
     const auto call = sandbox.calls("api/User/createTicket").last();
     EXPECT_THAT(call.fieldNames(), ElementsAre("user_id", "token", "description", "category"));
     EXPECT_EQ(call.field("category"), "3");
