@@ -13,8 +13,6 @@
 
 namespace {
 
-struct PackPictureFiles : QmlFixture {};
-
 /// The pack's pictures, counting which of them are held.
 class HeldPictures : public QQuickImageProvider {
 public:
@@ -47,6 +45,31 @@ private:
         std::unique_ptr<QQuickTextureFactory> picture_;
     };
     PackPictures pictures;
+};
+
+struct PackPictureFiles : QmlFixture {
+    /// The scenes "First" and "Second", each a file of its own that holds the given QML in its root item,
+    /// shown in the window's "host"; `held` lists the pack's pictures that they hold.
+    std::unique_ptr<QuickScenes> twoScenes(const QByteArray& first, const QByteArray& second) {
+        const QDir folder(storageFolder.path());
+        for (const auto& [file, inside] : {std::pair("First", first), std::pair("Second", second)}) {
+            QFile scene(folder.filePath(QString(file) + ".qml"));
+            if (!scene.open(QIODevice::WriteOnly))
+                ADD_FAILURE() << "The scene " << file << " could not be written";
+            scene.write("import QtQuick\nItem {\n" + inside + "\n}\n");
+        }
+        auto* counted = new HeldPictures;
+        held = counted->held;
+        qml.addImageProvider("held", counted);
+        show("Item { objectName: \"host\"; anchors.fill: parent }");
+        auto scenes = std::make_unique<QuickScenes>(
+            QList<SceneEntry>{{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+            QUrl::fromLocalFile(folder.path() + "/").toString());
+        scenes->showIn(find("host"));
+        return scenes;
+    }
+
+    std::shared_ptr<QStringList> held;
 };
 
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
@@ -152,21 +175,12 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
 }
 
 TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
-    // Each scene is a file of its own: one that shows the emblem, one that shows the rays and the ring.
-    const QDir folder(storageFolder.path());
-    for (const auto& [file, picture] : {std::pair("First", "kit/emblem"), std::pair("Second", "kit/rays")}) {
-        QFile scene(folder.filePath(QString(file) + ".qml"));
-        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
-        scene.write("import QtQuick\nItem { Image { source: \"image://held/" + QByteArray(picture) +
-                    "\" }\n Image { source: \"image://held/kit/ring\" } }\n");
-    }
-    auto* counted = new HeldPictures;
-    const std::shared_ptr<QStringList> held = counted->held;
-    qml.addImageProvider("held", counted);
-    show("Item { objectName: \"host\"; anchors.fill: parent }");
-    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
-                       QUrl::fromLocalFile(folder.path() + "/").toString());
-    scenes.showIn(find("host"));
+    // One shows the emblem, the other the rays, and both the ring.
+    const QByteArray ring = "\nImage { source: \"image://held/kit/ring\" }";
+    const std::unique_ptr<QuickScenes> made =
+        twoScenes("Image { source: \"image://held/kit/emblem\" }" + ring,
+                  "Image { source: \"image://held/kit/rays\" }" + ring);
+    QuickScenes& scenes = *made;
     const auto open = [&](const QString& key) {
         scenes.activate(key);
         QTRY_COMPARE(scenes.current(), key);
@@ -184,26 +198,18 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
 }
 
 TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPicturesHaveCome) {
-    // The first shows the emblem at once; the second's pictures come from the reader's thread.
-    const QDir folder(storageFolder.path());
-    for (const auto& [file, picture, later] :
-         {std::tuple("First", "kit/emblem", "false"), std::tuple("Second", "kit/rays", "true")}) {
-        QFile scene(folder.filePath(QString(file) + ".qml"));
-        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
-        // Each takes the taps on it, as a scene's backdrop does.
-        scene.write("import QtQuick\nItem { objectName: \"" + QByteArray(file) +
-                    "\"; anchors.fill: parent; property int taps: 0\n Image { source: \"image://held/" +
-                    QByteArray(picture) + "\"; asynchronous: " + QByteArray(later) +
-                    " }\n MouseArea { anchors.fill: parent; onPressed: parent.taps++ } }\n");
-    }
-    auto* counted = new HeldPictures;
-    const std::shared_ptr<QStringList> held = counted->held;
-    qml.addImageProvider("held", counted);
-    show("Item { objectName: \"host\"; anchors.fill: parent }");
-    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
-                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    // The first shows the emblem at once; the second's pictures come from the reader's thread. Each takes the
+    // taps on it, as a scene's backdrop does.
+    const auto scene = [](const QByteArray& name, const QByteArray& picture, const QByteArray& later) {
+        return "objectName: \"" + name +
+               "\"; anchors.fill: parent; property int taps: 0\nImage { source: " + "\"image://held/" +
+               picture + "\"; asynchronous: " + later +
+               " }\nMouseArea { anchors.fill: parent; onPressed: parent.taps++ }";
+    };
+    const std::unique_ptr<QuickScenes> made =
+        twoScenes(scene("First", "kit/emblem", "false"), scene("Second", "kit/rays", "true"));
+    QuickScenes& scenes = *made;
     QQuickItem* host = find("host");
-    scenes.showIn(host);
     scenes.activate("First");
     QTRY_COMPARE(scenes.current(), "First");
     const QPointer first = host->childItems().value(0);
