@@ -35,8 +35,7 @@ void waitUntil(const std::function<bool()>& condition, milliseconds limit = 60s)
 
 bool sceneShown(const QString& key) {
     const Scenes& scenes = *Scenes::Instance;
-    // A scene made behind the start-up screen shows once its pictures have come.
-    return scenes.current() == key && !SceneLoader::Instance->loading && !SceneLoader::Instance->building;
+    return scenes.current() == key && !SceneLoader::Instance->loading;
 }
 
 } // namespace

@@ -23,7 +23,6 @@ int loadingBelow(const QQuickItem* item) {
 void QuickScenes::close() {
     stopRoutines();
     emit leaving();
-    outgoing_.reset();
     scene_.reset();
     components_.clear();
     host_ = nullptr;
@@ -70,7 +69,6 @@ void QuickScenes::replaceWith(const SceneEntry& scene) {
     const int replacement = ++replacements_;
     // The old scene goes first: it closes its socket and puts back what it changed, such as the orientation.
     emit leaving();
-    outgoing_.reset();
     if (!scene_) {
         build(scene);
         return;
@@ -101,48 +99,6 @@ void QuickScenes::build(const SceneEntry& scene) {
     else
         Log::error(component.errorString());
     emit opened(scene.key);
-}
-
-Task<> QuickScenes::activateBehind(QString key, Seconds limit) {
-    const int index = buildIndex(key);
-    if (index < 0 || !host_)
-        co_return;
-    // The caller is usually part of the scene that is about to go.
-    co_await nextFrame();
-    const int replacement = ++replacements_;
-    emit leaving();
-    outgoing_ = std::move(scene_);
-    build(list_.at(index));
-    // Drawn at no opacity, it is laid out and its pictures arrive while the old one still shows. It lies
-    // under the old one meanwhile, so that a tap goes to what the player sees rather than to a button not yet
-    // shown.
-    const QPointer incoming = qobject_cast<QQuickItem*>(scene_.get());
-    const qreal z = incoming ? incoming->z() : 0;
-    if (incoming) {
-        incoming->setOpacity(0);
-        if (const auto* old = qobject_cast<QQuickItem*>(outgoing_.get()))
-            incoming->setZ(old->z() - 1);
-    }
-    co_await picturesReady(limit);
-    if (replacement != replacements_)
-        co_return;
-    if (incoming) {
-        incoming->setZ(z);
-        incoming->setOpacity(1);
-    }
-    // The old one goes in the next turn, so that no one frame both shows the new scene and tears it down.
-    if (auto* old = qobject_cast<QQuickItem*>(outgoing_.get()))
-        old->setVisible(false);
-    const auto dropped = [this, replacement] {
-        if (replacement != replacements_ || !outgoing_)
-            return;
-        outgoing_.reset();
-        if (host_)
-            qmlEngine(host_)->collectGarbage();
-        // What only the old one showed would linger in Qt's cache of pictures.
-        QQuickPixmap::purgeCache();
-    };
-    QMetaObject::invokeMethod(this, dropped, Qt::QueuedConnection);
 }
 
 int QuickScenes::picturesLoading() const {

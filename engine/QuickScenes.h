@@ -19,7 +19,6 @@ public:
 
     Task<bool> prepare(QString key, Content::Progress progress) override;
     void activate(const QString& key) override;
-    Task<> activateBehind(QString key, Seconds limit) override;
     Task<> picturesReady(Seconds limit) override;
 
 private:
@@ -33,8 +32,6 @@ private:
     QPointer<QQuickItem> host_;
     std::map<QString, std::unique_ptr<QQmlComponent>> components_;
     std::unique_ptr<QObject> scene_;
-    // The scene that stays on show while the new one is made behind it.
-    std::unique_ptr<QObject> outgoing_;
     // Counts replacements, so that a build overtaken by a newer one is dropped.
     int replacements_ = 0;
 };

@@ -33,14 +33,6 @@ public:
     virtual Task<bool> prepare(QString key, Content::Progress progress = {}) = 0;
     /// Replaces the current scene by a prepared one, once the caller has returned to the event loop.
     virtual void activate(const QString& key) = 0;
-    /// As `activate`, for a switch that no pop-up covers: the new scene is made while the current one stays
-    /// on show, and shows in its place once every picture of it has been decoded, or after `limit` of
-    /// waiting. Ends then, or once a later switch has overtaken it.
-    virtual Task<> activateBehind(QString key, Seconds limit) {
-        (void)limit;
-        activate(key);
-        co_return;
-    }
     /// Ends when every picture of the current scene has been decoded, or after `limit` of waiting.
     virtual Task<> picturesReady(Seconds limit) {
         (void)limit;

@@ -333,7 +333,7 @@ void Journey::waitForScene(const QString& key) {
     waitFor("the scene " + key, [&] {
         const Scenes& scenes = *Scenes::Instance;
         return !scenes.current().isEmpty() && scenes.buildIndex(scenes.current()) == scenes.buildIndex(key) &&
-               !SceneLoader::Instance->loading && !SceneLoader::Instance->building && !shows("loadingPopUp");
+               !SceneLoader::Instance->loading && !shows("loadingPopUp");
     });
 }
 

@@ -9,7 +9,6 @@
 #include "engine/platform/Device.h"
 #include "uikit/navigation/Download.h"
 #include "uikit/navigation/SceneKeys.h"
-#include "uikit/navigation/SceneLoader.h"
 
 namespace {
 
@@ -57,10 +56,7 @@ Task<> LoadingManager::openCached() {
     slider = 1;
     CommonUtil::CheckLog("name " + Configuration::GetName());
     Log::info(targetScene() + " LogOut Autometic!!!!!!");
-    if (co_await Scenes::Instance->prepare(targetScene()))
-        openBehind(targetScene());
-    else
-        Log::error("Failed to load scene: " + targetScene());
+    Scenes::Instance->load(targetScene());
 }
 
 Task<> LoadingManager::downloadGroup() {
@@ -86,17 +82,8 @@ Task<> LoadingManager::open() {
         Log::error("Failed to load scene: " + key);
         co_return;
     }
-    openBehind(key);
+    Scenes::Instance->activate(key);
     CommonUtil::ShowToast(key + " loaded successfully!");
-}
-
-void LoadingManager::openBehind(const QString& key) {
-    // This screen stays while the first scene is made behind it, so that its pictures decode off the main
-    // thread and it shows whole.
-    if (SceneLoader::Instance)
-        SceneLoader::Instance->OpenBehindCurrent(key);
-    else
-        Scenes::Instance->activate(key);
 }
 
 void LoadingManager::showProgress(double fraction) {

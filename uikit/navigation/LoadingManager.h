@@ -23,7 +23,6 @@ private:
     Task<> downloadGroup();
     Task<> glideAndOpen();
     Task<> open();
-    static void openBehind(const QString& key);
     void showProgress(double fraction);
 };
 

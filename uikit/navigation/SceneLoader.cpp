@@ -112,17 +112,6 @@ void SceneLoader::ReLoadCurrentScene() {
     LoadScene(GetCurrentSceneBuildIndex());
 }
 
-void SceneLoader::OpenBehindCurrent(const QString& sceneName) {
-    logRequest(sceneName);
-    start(openBehind(sceneName));
-}
-
-Task<> SceneLoader::openBehind(QString key) {
-    building = true;
-    co_await Scenes::Instance->activateBehind(key, picturesLimit);
-    building = loading.value();
-}
-
 QString SceneLoader::GetCurrentSceneName() {
     return Scenes::Instance->current();
 }

@@ -9,8 +9,7 @@ class SceneLoader : public Behaviour, public Service<SceneLoader> {
     Q_OBJECT
     /// A switch is in progress.
     SHOWN(bool, loading)
-    /// The new scene is being made behind the pop-up or the start-up screen, and its pictures decode on the
-    /// reader's thread.
+    /// The new scene is being made behind the pop-up, and its pictures decode on the reader's thread.
     SHOWN(bool, building)
     /// Whether the lost-connection panel is showing.
     SHOWN(bool, InternetPenal)
@@ -27,9 +26,6 @@ class SceneLoader : public Behaviour, public Service<SceneLoader> {
     void LoadScene(const QString& sceneName, Progress progress = {}, Completed completed = {});
     void LoadScene(int index, Progress progress = {}, Completed completed = {});
     void ReLoadCurrentScene();
-    /// Opens a prepared scene where no pop-up covers the switch, as the start-up screen does: the current
-    /// scene stays on show while the new one is made and its pictures decode on the reader's thread.
-    void OpenBehindCurrent(const QString& sceneName);
 
     static QString GetCurrentSceneName();
     static int GetCurrentSceneBuildIndex();
@@ -38,7 +34,6 @@ private:
     enum class Activation { WhenLoaded, HeldBack };
 
     Task<> switchTo(QString key, Activation activation, Progress progress, Completed completed);
-    Task<> openBehind(QString key);
 
     int switches_ = 0;
 };

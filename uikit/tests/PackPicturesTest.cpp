@@ -13,6 +13,8 @@
 
 namespace {
 
+struct PackPictureFiles : QmlFixture {};
+
 /// The pack's pictures, counting which of them are held.
 class HeldPictures : public QQuickImageProvider {
 public:
@@ -45,31 +47,6 @@ private:
         std::unique_ptr<QQuickTextureFactory> picture_;
     };
     PackPictures pictures;
-};
-
-struct PackPictureFiles : QmlFixture {
-    /// The scenes "First" and "Second", each a file of its own that holds the given QML in its root item,
-    /// shown in the window's "host"; `held` lists the pack's pictures that they hold.
-    std::unique_ptr<QuickScenes> twoScenes(const QByteArray& first, const QByteArray& second) {
-        const QDir folder(storageFolder.path());
-        for (const auto& [file, inside] : {std::pair("First", first), std::pair("Second", second)}) {
-            QFile scene(folder.filePath(QString(file) + ".qml"));
-            if (!scene.open(QIODevice::WriteOnly))
-                ADD_FAILURE() << "The scene " << file << " could not be written";
-            scene.write("import QtQuick\nItem {\n" + inside + "\n}\n");
-        }
-        auto* counted = new HeldPictures;
-        held = counted->held;
-        qml.addImageProvider("held", counted);
-        show("Item { objectName: \"host\"; anchors.fill: parent }");
-        auto scenes = std::make_unique<QuickScenes>(
-            QList<SceneEntry>{{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
-            QUrl::fromLocalFile(folder.path() + "/").toString());
-        scenes->showIn(find("host"));
-        return scenes;
-    }
-
-    std::shared_ptr<QStringList> held;
 };
 
 TEST_F(PackPictureFiles, GiveTheirSizeInUnitsAndMakeATextureAgainAfterTheFirst) {
@@ -175,12 +152,21 @@ TEST_F(PackPictureFiles, APictureDrawnSmallerThanItsFileDecodesAtTheScreensPixel
 }
 
 TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
-    // One shows the emblem, the other the rays, and both the ring.
-    const QByteArray ring = "\nImage { source: \"image://held/kit/ring\" }";
-    const std::unique_ptr<QuickScenes> made =
-        twoScenes("Image { source: \"image://held/kit/emblem\" }" + ring,
-                  "Image { source: \"image://held/kit/rays\" }" + ring);
-    QuickScenes& scenes = *made;
+    // Each scene is a file of its own: one that shows the emblem, one that shows the rays and the ring.
+    const QDir folder(storageFolder.path());
+    for (const auto& [file, picture] : {std::pair("First", "kit/emblem"), std::pair("Second", "kit/rays")}) {
+        QFile scene(folder.filePath(QString(file) + ".qml"));
+        ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+        scene.write("import QtQuick\nItem { Image { source: \"image://held/" + QByteArray(picture) +
+                    "\" }\n Image { source: \"image://held/kit/ring\" } }\n");
+    }
+    auto* counted = new HeldPictures;
+    const std::shared_ptr<QStringList> held = counted->held;
+    qml.addImageProvider("held", counted);
+    show("Item { objectName: \"host\"; anchors.fill: parent }");
+    QuickScenes scenes({{.key = "First", .file = "First"}, {.key = "Second", .file = "Second"}},
+                       QUrl::fromLocalFile(folder.path() + "/").toString());
+    scenes.showIn(find("host"));
     const auto open = [&](const QString& key) {
         scenes.activate(key);
         QTRY_COMPARE(scenes.current(), key);
@@ -194,58 +180,6 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
     EXPECT_TRUE(held->contains("kit/rays"));
     // The emblem's texture is far below the bound of Qt's cache, but it is no longer held.
     EXPECT_FALSE(held->contains("kit/emblem"));
-    scenes.close();
-}
-
-TEST_F(PackPictureFiles, ASceneMadeBehindTheCurrentOneShowsInItsPlaceOnceItsPicturesHaveCome) {
-    // The first shows the emblem at once; the second's pictures come from the reader's thread. Each takes the
-    // taps on it, as a scene's backdrop does.
-    const auto scene = [](const QByteArray& name, const QByteArray& picture, const QByteArray& later) {
-        return "objectName: \"" + name +
-               "\"; anchors.fill: parent; property int taps: 0\nImage { source: " + "\"image://held/" +
-               picture + "\"; asynchronous: " + later +
-               " }\nMouseArea { anchors.fill: parent; onPressed: parent.taps++ }";
-    };
-    const std::unique_ptr<QuickScenes> made =
-        twoScenes(scene("First", "kit/emblem", "false"), scene("Second", "kit/rays", "true"));
-    QuickScenes& scenes = *made;
-    QQuickItem* host = find("host");
-    scenes.activate("First");
-    QTRY_COMPARE(scenes.current(), "First");
-    const QPointer first = host->childItems().value(0);
-    ASSERT_TRUE(first);
-
-    Routine behind(scenes.activateBehind("Second", 10s));
-    wait(0.02s);
-    // Made, but drawn at no opacity while the first still shows.
-    ASSERT_EQ(host->childItems().size(), 2);
-    QQuickItem* second = host->childItems().value(1);
-    EXPECT_EQ(scenes.current(), "Second");
-    EXPECT_EQ(second->opacity(), 0);
-    EXPECT_TRUE(first && first->isVisible());
-    // A tap meanwhile goes to the scene that shows, not to the one not yet shown.
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_EQ(first->property("taps").toInt(), 1);
-    EXPECT_EQ(second->property("taps").toInt(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return held->contains("kit/rays"); }));
-    QTest::qWait(50);
-    for (int frame = 0; frame < 10 && second->opacity() == 0; ++frame)
-        wait(0.02s);
-    EXPECT_EQ(second->opacity(), 1);
-    // The first goes in the turn after, and its pictures with it.
-    QTRY_VERIFY(!first);
-    window.grabWindow();
-    EXPECT_FALSE(held->contains("kit/emblem"));
-
-    // A switch that overtakes one behind the current scene leaves only its own scene.
-    Routine overtaken(scenes.activateBehind("First", 10s));
-    wait(0.02s);
-    scenes.activate("Second");
-    QTRY_COMPARE(host->childItems().size(), 1);
-    wait(0.1s);
-    EXPECT_EQ(scenes.current(), "Second");
-    EXPECT_EQ(host->childItems().value(0)->objectName(), "Second");
-    EXPECT_EQ(host->childItems().value(0)->opacity(), 1);
     scenes.close();
 }
 

@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "core/CommonUtil.h"
-#include "engine/Scenes.h"
 #include "tests/driver/Journey.h"
 #include "uikit/controls/PackPictures.h"
 
@@ -10,14 +9,6 @@
 namespace {
 
 struct Starting : Journey {
-    static int picturesLoadingUnder(const QQuickItem* item) {
-        // QQuickImageBase::Loading
-        int loading = item->inherits("QQuickImageBase") && item->property("status").toInt() == 2 ? 1 : 0;
-        for (const QQuickItem* child : item->childItems())
-            loading += picturesLoadingUnder(child);
-        return loading;
-    }
-
     /// The pack files of the pictures under an item, as the pack's pictures read them.
     static QStringList packFilesUnder(const QQuickItem* item) {
         QStringList files;
@@ -47,35 +38,6 @@ TEST_F(Starting, EveryPictureOfTheFirstScreenIsAmongThoseDecodedWhileTheWindowIs
         dynamic_cast<const PackPictures*>(qmlEngine(scene)->imageProvider(PackPictures::name));
     ASSERT_TRUE(pictures);
     EXPECT_EQ(pictures->readOnMainThread(), 0);
-}
-
-TEST_F(Starting, TheFirstSceneIsMadeBehindTheStartUpScreenAndShowsWholeWithNoPictureReadOnTheMainThread) {
-    storeLogin();
-    launch();
-    const QPointer<QQuickItem> startUp = waitForItem("loadingScene");
-    const auto* pictures =
-        dynamic_cast<const PackPictures*>(qmlEngine(startUp)->imageProvider(PackPictures::name));
-    ASSERT_TRUE(pictures);
-    // The start-up screen still shows while the lobby is made, and the lobby shows once all of its
-    // pictures have come.
-    bool madeBehind = false;
-    int loadingWhenShown = -1;
-    const QObject listener;
-    QObject::connect(Scenes::Instance, &Scenes::opened, &listener, [&] {
-        madeBehind = startUp && startUp->isVisible();
-        auto* scene = window().findChild<QQuickItem*>("sceneHost")->childItems().last();
-        ASSERT_EQ(scene->objectName(), "homeScene");
-        QObject::connect(scene, &QQuickItem::opacityChanged, &listener, [&, scene] {
-            if (scene->opacity() > 0)
-                loadingWhenShown = picturesLoadingUnder(scene);
-        });
-    });
-    waitForScene("HomePage.trelo");
-    advance(0.1s);
-    EXPECT_TRUE(madeBehind);
-    EXPECT_EQ(loadingWhenShown, 0);
-    EXPECT_EQ(pictures->readOnMainThread(), 0);
-    EXPECT_FALSE(window().findChild<QQuickItem*>("loadingScene"));
 }
 
 TEST_F(Starting, TheToastIsMadeWhenTheFirstMessagePassesAndKeptAfter) {
