@@ -22,15 +22,41 @@ FocusScope {
     property real toastWidth: 720
     property real toastCentre: width / 2
 
+    // What stands still over the backdrop for as long as the screen shows, as a betting room's table. The
+    // renderer draws it with the backdrop into one picture of the screen's pixels, once, and then shows that
+    // picture each frame in place of drawing the parts over one another again.
+    property alias furniture: furnished.data
+
     anchors.fill: parent
 
-    Background {
-        id: background
+    Item {
+        id: still
 
-        // A tap beside the controls puts the keyboard away.
-        MouseArea {
+        anchors.fill: parent
+        // Qt's software renderer, which the tests draw with, can show a stale copy of such a picture, and gains
+        // nothing from it.
+        layer.enabled: furnished.children.length > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        // The size is asked for in the window's own units, which the renderer multiplies by the device's ratio,
+        // so the stage's zoom alone makes it the screen's pixels.
+        layer.textureSize.width: Math.ceil(width * zoom)
+        layer.textureSize.height: Math.ceil(height * zoom)
+
+        readonly property real zoom: Decoding.density / Screen.devicePixelRatio
+
+        Background {
+            id: background
+
+            // A tap beside the controls puts the keyboard away.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: safe.forceActiveFocus()
+            }
+        }
+
+        Item {
+            id: furnished
+
             anchors.fill: parent
-            onPressed: safe.forceActiveFocus()
         }
     }
 

@@ -15,7 +15,7 @@ Scene {
         id: room
     }
 
-    RoomTable {
+    furniture: RoomTable {
     }
 
     TableHeader {

@@ -14,7 +14,7 @@ Scene {
         id: room
     }
 
-    RoomTable {
+    furniture: RoomTable {
     }
 
     TableHeader {

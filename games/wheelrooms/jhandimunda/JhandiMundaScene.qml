@@ -16,7 +16,7 @@ Scene {
         id: room
     }
 
-    RoomTable {
+    furniture: RoomTable {
     }
 
     TableHeader {
