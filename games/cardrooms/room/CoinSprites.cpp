@@ -9,6 +9,8 @@
 #include <QSGRendererInterface>
 #include <QSGTextureMaterial>
 
+#include <array>
+
 namespace {
 
 Seconds millisecondsOf(int count) {
@@ -102,10 +104,21 @@ public:
     }
 
 private:
-    QSGGeometryNode* partNode(QSGMaterial* material) {
+    // The corners of each part are shared by its triangles, so the renderer shades each corner once.
+    static constexpr std::array<quint16, 6> faceTriangles{0, 1, 3, 1, 2, 3};
+    // The ring's corners are the part's four and the face's four, each clockwise from the top left; its
+    // triangles make the four bands between the two squares: above, right, below and left.
+    static constexpr std::array<quint16, 24> ringTriangles{0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5,
+                                                           2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
+
+    template <std::size_t count>
+    QSGGeometryNode* partNode(QSGMaterial* material, int corners,
+                              const std::array<quint16, count>& triangles) {
         auto* node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0);
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), corners,
+                                         int(count), QSGGeometry::UnsignedShortType);
         geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        std::ranges::copy(triangles, geometry->indexDataAsUShort());
         node->setGeometry(geometry);
         node->setFlag(QSGNode::OwnsGeometry);
         node->setMaterial(material);
@@ -118,36 +131,28 @@ private:
         QSGNode* child = firstChild();
         for (const auto& [shown, source, face] : quads) {
             const QPointF scale(shown.width() / source.width(), shown.height() / source.height());
-            // Two triangles for a rectangle of the part, in its own pixels.
-            const auto fill = [&](QSGGeometry::TexturedPoint2D*& vertex, QRectF part) {
-                const auto corner = [&](double x, double y) {
-                    (vertex++)->set(float(shown.x() + x * scale.x()), float(shown.y() + y * scale.y()),
-                                    float((source.x() + x) / size.width()),
-                                    float((source.y() + y) / size.height()));
-                };
-                corner(part.left(), part.top());
-                corner(part.right(), part.top());
-                corner(part.left(), part.bottom());
-                corner(part.right(), part.top());
-                corner(part.right(), part.bottom());
-                corner(part.left(), part.bottom());
+            // A point of the part, in its own pixels.
+            const auto corner = [&](QSGGeometry::TexturedPoint2D*& vertex, double x, double y) {
+                (vertex++)->set(float(shown.x() + x * scale.x()), float(shown.y() + y * scale.y()),
+                                float((source.x() + x) / size.width()),
+                                float((source.y() + y) / size.height()));
             };
-            auto* opaque = static_cast<QSGGeometryNode*>(child ? child : partNode(&face_));
-            auto* ring = static_cast<QSGGeometryNode*>(opaque->nextSibling() ? opaque->nextSibling()
-                                                                             : partNode(&ring_));
+            const auto corners = [&](QSGGeometry::TexturedPoint2D*& vertex, QRectF part) {
+                corner(vertex, part.left(), part.top());
+                corner(vertex, part.right(), part.top());
+                corner(vertex, part.right(), part.bottom());
+                corner(vertex, part.left(), part.bottom());
+            };
+            auto* opaque = static_cast<QSGGeometryNode*>(child ? child : partNode(&face_, 4, faceTriangles));
+            auto* ring = static_cast<QSGGeometryNode*>(
+                opaque->nextSibling() ? opaque->nextSibling() : partNode(&ring_, 8, ringTriangles));
             child = ring->nextSibling();
 
-            opaque->geometry()->allocate(6);
             QSGGeometry::TexturedPoint2D* vertex = opaque->geometry()->vertexDataAsTexturedPoint2D();
-            fill(vertex, face);
-            // The rest of the part, as four bands around the square: above, below, left and right.
-            const double width = source.width(), height = source.height();
-            ring->geometry()->allocate(24);
+            corners(vertex, face);
             vertex = ring->geometry()->vertexDataAsTexturedPoint2D();
-            fill(vertex, QRectF(QPointF(0, 0), QPointF(width, face.top())));
-            fill(vertex, QRectF(QPointF(0, face.bottom()), QPointF(width, height)));
-            fill(vertex, QRectF(QPointF(0, face.top()), QPointF(face.left(), face.bottom())));
-            fill(vertex, QRectF(QPointF(face.right(), face.top()), QPointF(width, face.bottom())));
+            corners(vertex, QRectF(0, 0, source.width(), source.height()));
+            corners(vertex, face);
             opaque->markDirty(DirtyGeometry);
             ring->markDirty(DirtyGeometry);
         }
