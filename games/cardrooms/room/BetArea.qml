@@ -53,21 +53,22 @@ Tappable {
         width: parent.width - 32
         spacing: -4
 
+        // The rows stay as the bets come in, and only their figures change: the table's total, then the
+        // player's own stake.
         Repeater {
             model: [{
-                    "caption": "Total",
                     "name": "Total",
-                    "value": area.total,
                     "ink": Theme.text
                 }, {
-                    "caption": area.width < 200 ? "Bet" : "Your bet",
                     "name": "Own",
-                    "value": area.own,
                     "ink": Theme.gold
                 }]
 
             delegate: Item {
+                id: line
+
                 required property var modelData
+                required property int index
 
                 width: parent.width
                 height: 34
@@ -76,20 +77,20 @@ Tappable {
                     id: caption
 
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.caption
+                    text: line.index === 0 ? "Total" : area.width < 200 ? "Bet" : "Your bet"
                     color: Theme.text
                 }
 
                 Label {
-                    objectName: area.objectName + parent.modelData.name
+                    objectName: area.objectName + line.modelData.name
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     // A large total shrinks rather than run into its caption.
                     width: parent.width - caption.implicitWidth - Theme.tightGap
                     horizontalAlignment: Text.AlignRight
                     shrinks: true
-                    text: parent.modelData.value
-                    color: parent.modelData.ink
+                    text: line.index === 0 ? area.total : area.own
+                    color: line.modelData.ink
                     size: Theme.tabSize
                     weight: Font.ExtraBold
                 }

@@ -61,21 +61,24 @@ Tappable {
         width: parent.width - 20
         spacing: -4
 
+        // The rows stay as the bets come in, and only their figures change: the table's total, then the
+        // player's own stake.
         Repeater {
             model: [{
                     "caption": "Total",
                     "name": "Total",
-                    "value": area.total,
                     "ink": Theme.text
                 }, {
                     "caption": "Bet",
                     "name": "Own",
-                    "value": area.own,
                     "ink": Theme.gold
                 }]
 
             delegate: Item {
+                id: line
+
                 required property var modelData
+                required property int index
 
                 width: parent.width
                 height: 28
@@ -84,19 +87,19 @@ Tappable {
                     id: caption
 
                     anchors.verticalCenter: parent.verticalCenter
-                    text: parent.modelData.caption
+                    text: line.modelData.caption
                     color: Theme.muted
                 }
 
                 Label {
-                    objectName: area.objectName + parent.modelData.name
+                    objectName: area.objectName + line.modelData.name
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     // A large total shrinks rather than run into its caption.
                     width: parent.width - caption.implicitWidth - Theme.tightGap
                     horizontalAlignment: Text.AlignRight
-                    text: parent.modelData.value
-                    color: parent.modelData.ink
+                    text: line.index === 0 ? area.total : area.own
+                    color: line.modelData.ink
                     size: Theme.captionSize
                     weight: Font.ExtraBold
                     shrinks: true
