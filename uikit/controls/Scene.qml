@@ -22,10 +22,12 @@ FocusScope {
     property real toastWidth: 720
     property real toastCentre: width / 2
 
-    // What stands still over the backdrop for as long as the screen shows, as a betting room's table. The
-    // renderer draws it with the backdrop into one picture of the screen's pixels, once, and then shows that
-    // picture each frame in place of drawing the parts over one another again.
+    // What stands still over the backdrop, under everything else, as a betting room's table and its seats:
+    // over the whole screen, and in the middle part that every phone shows. The renderer draws it with the
+    // backdrop into one picture of the screen's pixels and shows that picture each frame, in place of drawing
+    // the parts over one another again, until one of them changes.
     property alias furniture: furnished.data
+    property alias safeFurniture: furnishedSafe.data
 
     anchors.fill: parent
 
@@ -35,7 +37,7 @@ FocusScope {
         anchors.fill: parent
         // Qt's software renderer, which the tests draw with, can show a stale copy of such a picture, and gains
         // nothing from it.
-        layer.enabled: furnished.children.length > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.enabled: furnished.children.length + furnishedSafe.children.length > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         // The size is asked for in the window's own units, which the renderer multiplies by the device's ratio,
         // so the stage's zoom alone makes it the screen's pixels.
         layer.textureSize.width: Math.ceil(width * zoom)
@@ -57,6 +59,16 @@ FocusScope {
             id: furnished
 
             anchors.fill: parent
+        }
+
+        Item {
+            id: furnishedSafe
+
+            // Where `safe` lies, as this item fills the screen too.
+            x: safe.x
+            y: safe.y
+            width: safe.width
+            height: safe.height
         }
     }
 

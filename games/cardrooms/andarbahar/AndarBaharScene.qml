@@ -17,6 +17,12 @@ Scene {
     furniture: RoomTable {
     }
 
+    safeFurniture: RoomSeats {
+        id: seats
+
+        seats: room.seats
+    }
+
     TableHeader {
         id: header
 
@@ -53,12 +59,6 @@ Scene {
             x: 1036
             y: 18
             active: room.crowd.active
-        }
-
-        RoomSeats {
-            id: seats
-
-            seats: room.seats
         }
 
         PlayingCard {

@@ -18,6 +18,12 @@ Scene {
     furniture: RoomTable {
     }
 
+    safeFurniture: RoomSeats {
+        id: seats
+
+        seats: room.seats
+    }
+
     TableHeader {
         title: "Baccarat"
         onBackClicked: room.Disconnect()
@@ -40,12 +46,6 @@ Scene {
             x: 1036
             y: 18
             active: room.crowd.active
-        }
-
-        RoomSeats {
-            id: seats
-
-            seats: room.seats
         }
 
         Repeater {

@@ -17,6 +17,12 @@ Scene {
     furniture: RoomTable {
     }
 
+    safeFurniture: RoomSeats {
+        id: seats
+
+        seats: room.seats
+    }
+
     TableHeader {
         title: "Seven Up Down"
         titleWidth: 300
@@ -40,12 +46,6 @@ Scene {
             x: 1036
             y: 18
             active: room.crowd.active
-        }
-
-        RoomSeats {
-            id: seats
-
-            seats: room.seats
         }
 
         Picture {

@@ -19,6 +19,12 @@ Scene {
     furniture: RoomTable {
     }
 
+    safeFurniture: RoomSeats {
+        id: seats
+
+        seats: room.seats
+    }
+
     TableHeader {
         title: "Animal Roulette"
         titleWidth: 300
@@ -42,12 +48,6 @@ Scene {
             x: 1036
             y: 18
             active: room.crowd.active
-        }
-
-        RoomSeats {
-            id: seats
-
-            seats: room.seats
         }
 
         LightRing {

@@ -19,6 +19,12 @@ Scene {
     furniture: RoomTable {
     }
 
+    safeFurniture: RoomSeats {
+        id: seats
+
+        seats: room.seats
+    }
+
     TableHeader {
         title: "Car Roulette"
         onBackClicked: room.Disconnect()
@@ -41,12 +47,6 @@ Scene {
             x: 1036
             y: 18
             active: room.crowd.active
-        }
-
-        RoomSeats {
-            id: seats
-
-            seats: room.seats
         }
 
         RaceTrack {
