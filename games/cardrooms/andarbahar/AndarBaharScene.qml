@@ -14,28 +14,39 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            id: header
 
-    safeFurniture: RoomSeats {
-        id: seats
+            title: "Andar Bahar"
+            onBackClicked: room.Disconnect()
 
-        seats: room.seats
-    }
-
-    TableHeader {
-        id: header
-
-        title: "Andar Bahar"
-        onBackClicked: room.Disconnect()
-
-        RoundButton {
-            objectName: "statistics"
-            glyph: "chart"
-            text: "Statistics"
-            onClicked: room.ShowHistoryPrediction()
+            RoundButton {
+                objectName: "statistics"
+                glyph: "chart"
+                text: "Statistics"
+                onClicked: room.ShowHistoryPrediction()
+            }
         }
-    }
+    ]
+
+    safeFurniture: [
+        RoomSeats {
+            id: seats
+
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
+
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -222,15 +233,6 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 546
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

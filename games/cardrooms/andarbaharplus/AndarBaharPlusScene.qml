@@ -15,13 +15,23 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Andar Bahar Plus"
+            titleWidth: 300
+            onBackClicked: room.Disconnect()
+        }
+    ]
 
-    TableHeader {
-        title: "Andar Bahar Plus"
-        titleWidth: 300
-        onBackClicked: room.Disconnect()
+    safeFurniture: RoomFooter {
+        id: footer
+
+        y: 608
+        player: room.player
+        chips: room.chips
+        areas: room.areas
     }
 
     Item {
@@ -172,15 +182,6 @@ Scene {
                 enabled: room.StartGame
                 onClicked: room.OnBetButtonClick(names[index])
             }
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

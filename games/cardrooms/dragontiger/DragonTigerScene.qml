@@ -14,26 +14,37 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Dragon Tiger"
+            onBackClicked: room.Disconnect()
 
-    safeFurniture: RoomSeats {
-        id: seats
-
-        seats: room.seats
-    }
-
-    TableHeader {
-        title: "Dragon Tiger"
-        onBackClicked: room.Disconnect()
-
-        RoundButton {
-            objectName: "statistics"
-            glyph: "chart"
-            text: "Statistics"
-            onClicked: room.ShowHistoryPrediction()
+            RoundButton {
+                objectName: "statistics"
+                glyph: "chart"
+                text: "Statistics"
+                onClicked: room.ShowHistoryPrediction()
+            }
         }
-    }
+    ]
+
+    safeFurniture: [
+        RoomSeats {
+            id: seats
+
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
+
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -170,15 +181,6 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 548
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

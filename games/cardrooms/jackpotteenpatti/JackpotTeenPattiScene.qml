@@ -14,13 +14,21 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Jackpot Teen Patti"
+            titleWidth: 320
+            onBackClicked: room.CALL_Leave_table()
+        }
+    ]
 
-    TableHeader {
-        title: "Jackpot Teen Patti"
-        titleWidth: 320
-        onBackClicked: room.CALL_Leave_table()
+    safeFurniture: RoomFooter {
+        y: 608
+        player: room.player
+        chips: room.chips
+        areas: room.areas
     }
 
     Item {
@@ -146,13 +154,6 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 548
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomBanner {

@@ -14,20 +14,31 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Seven Up Down"
+            titleWidth: 300
+            onBackClicked: room.Disconnect()
+        }
+    ]
 
-    safeFurniture: RoomSeats {
-        id: seats
+    safeFurniture: [
+        RoomSeats {
+            id: seats
 
-        seats: room.seats
-    }
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
 
-    TableHeader {
-        title: "Seven Up Down"
-        titleWidth: 300
-        onBackClicked: room.Disconnect()
-    }
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -165,15 +176,6 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 548
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

@@ -15,19 +15,29 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Colour Prediction"
+            onBackClicked: room.Disconnect()
 
-    TableHeader {
-        title: "Colour Prediction"
-        onBackClicked: room.Disconnect()
-
-        RoundButton {
-            objectName: "history"
-            glyph: "list"
-            text: "Winning history"
-            onClicked: room.showhistory()
+            RoundButton {
+                objectName: "history"
+                glyph: "list"
+                text: "Winning history"
+                onClicked: room.showhistory()
+            }
         }
+    ]
+
+    safeFurniture: RoomFooter {
+        id: footer
+
+        y: 608
+        player: room.player
+        chips: room.chips
+        areas: room.areas
     }
 
     Item {
@@ -100,15 +110,6 @@ Scene {
                 height: colour ? 140 : 126
                 onClicked: room.placebet(code)
             }
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

@@ -16,20 +16,31 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Animal Roulette"
+            titleWidth: 300
+            onBackClicked: room.Disconnect()
+        }
+    ]
 
-    safeFurniture: RoomSeats {
-        id: seats
+    safeFurniture: [
+        RoomSeats {
+            id: seats
 
-        seats: room.seats
-    }
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
 
-    TableHeader {
-        title: "Animal Roulette"
-        titleWidth: 300
-        onBackClicked: room.Disconnect()
-    }
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -118,15 +129,6 @@ Scene {
             horizontalAlignment: Text.AlignHCenter
             y: 530
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

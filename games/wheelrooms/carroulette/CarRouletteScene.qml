@@ -16,19 +16,30 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Car Roulette"
+            onBackClicked: room.Disconnect()
+        }
+    ]
 
-    safeFurniture: RoomSeats {
-        id: seats
+    safeFurniture: [
+        RoomSeats {
+            id: seats
 
-        seats: room.seats
-    }
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
 
-    TableHeader {
-        title: "Car Roulette"
-        onBackClicked: room.Disconnect()
-    }
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -132,15 +143,6 @@ Scene {
             horizontalAlignment: Text.AlignHCenter
             y: 530
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {

@@ -16,19 +16,30 @@ Scene {
         id: room
     }
 
-    furniture: RoomTable {
-    }
+    furniture: [
+        RoomTable {
+        },
+        TableHeader {
+            title: "Red & Black"
+            onBackClicked: room.Disconnect()
+        }
+    ]
 
-    safeFurniture: RoomSeats {
-        id: seats
+    safeFurniture: [
+        RoomSeats {
+            id: seats
 
-        seats: room.seats
-    }
+            seats: room.seats
+        },
+        RoomFooter {
+            id: footer
 
-    TableHeader {
-        title: "Red & Black"
-        onBackClicked: room.Disconnect()
-    }
+            y: 608
+            player: room.player
+            chips: room.chips
+            areas: room.areas
+        }
+    ]
 
     Item {
         id: table
@@ -154,15 +165,6 @@ Scene {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 546
             text: "Totals include simulated bets"
-        }
-
-        RoomFooter {
-            id: footer
-
-            y: 608
-            player: room.player
-            chips: room.chips
-            areas: room.areas
         }
 
         RoomCoins {
