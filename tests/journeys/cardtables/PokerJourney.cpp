@@ -56,6 +56,16 @@ struct PokerSeats : Poker, testing::WithParamInterface<int> {
         for (int seat = 1; seat <= others(); ++seat)
             EXPECT_THAT(buttonsUnder("seat" + QString::number(seat)), testing::IsEmpty())
                 << when.toStdString();
+        // The player's bet hangs on his own plate, as each seat's hangs on its own, clear of his name,
+        // balance and turn bar, of his cards and of his moves.
+        if (shows("ownBet")) {
+            EXPECT_THAT(crowded({"ownBet"}, {"ownSeat"}, 0), testing::SizeIs(2)) << when.toStdString();
+            EXPECT_EQ(crowded({"ownBet"}, {"ownSeatName", "ownSeatAmount", "ownSeatTurn", "cards0",
+                                           "raiseSlider", "sliderRaiseButton", "foldButton", "checkButton",
+                                           "callButton", "raiseButton"}),
+                      QStringList())
+                << when.toStdString();
+        }
     }
 };
 
@@ -208,6 +218,7 @@ TEST_P(PokerSeats, EverySeatKeepsClearOfTheOthersAndOfThePlayersControls) {
     ASSERT_TRUE(shows("raiseSlider"));
     advance(2s); // the last seat's cards land last
     picture("preflop");
+    EXPECT_TRUE(shows("ownBet")) << "the player's blind";
     expectRoom("on the player's turn");
     tap("checkButton");
     for (int street = 1; street <= 3; ++street) {
