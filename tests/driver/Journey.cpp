@@ -430,16 +430,18 @@ QStringList Journey::framesCrossed(const QString& name) {
 }
 
 QStringList Journey::drawnOver(const QString& name, const QStringList& others) {
-    const QQuickItem* item = find(name);
-    if (!item)
+    const QList<QQuickItem*> items = findAll(name);
+    if (items.isEmpty())
         throw Failure(name + " is not showing");
-    const QRectF bounds = boundsOf(item);
     QStringList found;
-    for (const QString& other : others)
-        for (const QQuickItem* above : findAll(other))
-            if (above != item && !item->isAncestorOf(above) && boundsOf(above).intersects(bounds) &&
-                drawnAfter(above, item) && !found.contains(other))
-                found += other;
+    for (const QQuickItem* item : items) {
+        const QRectF bounds = boundsOf(item);
+        for (const QString& other : others)
+            for (const QQuickItem* above : findAll(other))
+                if (above != item && !item->isAncestorOf(above) && boundsOf(above).intersects(bounds) &&
+                    drawnAfter(above, item) && !found.contains(other))
+                    found += other;
+    }
     return found;
 }
 

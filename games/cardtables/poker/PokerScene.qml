@@ -171,10 +171,11 @@ Scene {
         }
     }
 
-    // The players
+    // The players, over the middle and the pot, so that a card dealt to a seat flies above them
     Item {
         parent: layer
         anchors.fill: parent
+        z: 1
 
         Repeater {
             model: manager.seats
@@ -270,6 +271,7 @@ Scene {
                             required property int index
                             readonly property string shown: seat.index === 0 ? (manager.mycards[index] ?? "") : (seat.cards[index] ?? "")
 
+                            objectName: "seatCard"
                             width: seat.index === 0 ? 104 : 60
                             code: shown
                             faceUp: shown !== ""

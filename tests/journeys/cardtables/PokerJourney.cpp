@@ -50,6 +50,21 @@ struct PokerSeats : Poker, testing::WithParamInterface<int> {
                 "callButton", "raiseButton"};
     }
 
+    // Each frame of the deal: a card on its way to a seat flies above the middle, the pot and every plate.
+    void expectTheDealOnTop() {
+        QStringList table{"middleCards", "pot", "waiting", "ownSeat", "ownBet", "raisePanel", "buttonspanel"};
+        for (int seat = 1; seat <= others(); ++seat)
+            table += {"seat" + QString::number(seat), "seat" + QString::number(seat) + "Status"};
+        waitFor("the deal", [&] { return shows("seatCard"); });
+        for (int frame = 0; frame < 150; ++frame) {
+            EXPECT_THAT(drawnOver("seatCard", table), testing::IsEmpty())
+                << "frame " << frame << " of the deal";
+            if (frame == 15)
+                picture("deal");
+            advance(ManualClock::frame);
+        }
+    }
+
     void expectRoom(const QString& when) {
         EXPECT_EQ(crowded(seatParts(), own()), QStringList()) << when.toStdString();
         EXPECT_EQ(offScreen(everything()), QStringList()) << when.toStdString();
@@ -214,6 +229,7 @@ TEST_P(PokerSeats, EverySeatKeepsClearOfTheOthersAndOfThePlayersControls) {
     picture("countdown");
     expectRoom("at the countdown");
 
+    expectTheDealOnTop();
     waitForMyTurn();
     ASSERT_TRUE(shows("raiseSlider"));
     advance(2s); // the last seat's cards land last
