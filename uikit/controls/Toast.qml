@@ -27,8 +27,9 @@ Rectangle {
         const h = Math.max(64, lines * label.font.pixelSize * 1.25 + Theme.edgeGap);
         return Qt.rect(centre - w / 2, footAt < 0 ? fromTop : footAt - h, w, h);
     }
-    // The front pop-up or window, when the frame of an open one lies in the way of that place.
-    readonly property Item popUp: {
+    // The front pop-up or window, when the frame of an open one lies in the way of that place: a PopUp or a
+    // window's frame, each with its `panel` and its `toastRoom`.
+    readonly property var popUp: {
         const shown = OpenPopUps.open.filter(open => open.visible);
         const inWay = shown.some(open => {
                 const panel = open.panel;
