@@ -236,10 +236,9 @@ Scene {
         hand: scene.hand
         labelsShown: scene.hand.gamestart
         newGroupPlace: Qt.rect(scene.newGroupPlace.x - x, scene.newGroupPlace.y - y, scene.newGroupPlace.width, scene.newGroupPlace.height)
+        deckZone: middle.deck
         pileZone: middle.pile
         finishZone: middle.finish
-        deckPoint: mapFromItem(middle.deck, 0, 0)
-        pilePoint: mapFromItem(middle.pile, 0, 0)
     }
 
     // The foot: the game and the moves

@@ -272,6 +272,23 @@ TEST_F(PointRummy, AComputersCardsFlyAboveTheTableAndItsPlatesBetweenTheDeckItsS
     EXPECT_THAT(flown, testing::ElementsAre("deck to seat", "seat to pile"));
 }
 
+TEST_F(PointRummy, ThePlayersCardsComeFromTheDeckAndThePileWhereTheyLie) {
+    script("rummy", scattered, {}, {"rp3"});
+    sitDown();
+    // Where a card of the hand sets out from: its own point, in the hand's units, as the table shows it.
+    const auto from = [&](const QQuickItem* held) {
+        return held->parentItem()->mapToScene(held->property("from").toPointF());
+    };
+    const QPointF deck = waitForItem("deck")->mapToScene({});
+    const QPointF pile = waitForItem("pile")->mapToScene({});
+    EXPECT_LT(QLineF(from(card("rp2")), deck).length(), 1) << "dealt from the deck";
+    waitForTurn();
+    tap("pile");
+    waitFor("the picked card", [&] { return handCount() == 14; });
+    picture("picked card on its way");
+    EXPECT_LT(QLineF(from(card("bl9")), pile).length(), 1) << "picked from the pile";
+}
+
 TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
     script("rummy", scattered, {}, {}, "rs3", "bl9");
     sitDown();
