@@ -5,8 +5,6 @@ import Parlour.Tables
 Item {
     id: flight
 
-    property point deckPoint
-    property point pilePoint
     property point start
     property point end
 
@@ -22,6 +20,7 @@ Item {
     PlayingCard {
         id: back
 
+        objectName: "flyingCard"
         width: 84
         faceUp: false
         visible: move.running

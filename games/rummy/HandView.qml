@@ -11,9 +11,8 @@ Item {
     id: view
 
     required property HandController hand
-    // Where cards come from and go to, in this item's coordinates.
-    property point deckPoint
-    property point pilePoint
+    // Where cards come from: the deck, and the open pile, which is also a drop zone.
+    property Item deckZone
     // The drop zones, as items.
     property Item pileZone
     property Item finishZone
@@ -101,7 +100,9 @@ Item {
             property real arrive: card.origin === "" ? 0 : 1
             property point grab
             property point finger
-            readonly property point from: card.origin === "pile" ? view.pilePoint : view.deckPoint
+            // Read as the card is made, when the middle of the table has been laid out; a binding on the
+            // view would have read it before its rows placed the deck and the pile.
+            readonly property point from: view.mapFromItem(card.origin === "pile" ? view.pileZone : view.deckZone, 0, 0)
 
             function isGroupStart() {
                 for (let index = 0; index < view.hand.groupLabels.count; ++index) {

@@ -50,11 +50,6 @@ Scene {
         return index === 0 ? Qt.point(0, 612) : scene.table.twoSeats ? Qt.point(topMiddle, 24) : sixSeats[index];
     }
 
-    function seatPoint(index) {
-        const place = seatPlace(index);
-        return layer.mapToItem(felt, place.x + 40, place.y + 46);
-    }
-
     showsToasts: Toasts.shown && tableToast.fits && !covered
 
     SoundMaster {
@@ -241,10 +236,9 @@ Scene {
         hand: scene.hand
         labelsShown: scene.hand.gamestart
         newGroupPlace: Qt.rect(scene.newGroupPlace.x - x, scene.newGroupPlace.y - y, scene.newGroupPlace.width, scene.newGroupPlace.height)
+        deckZone: middle.deck
         pileZone: middle.pile
         finishZone: middle.finish
-        deckPoint: mapFromItem(middle.deck, 0, 0)
-        pilePoint: mapFromItem(middle.pile, 0, 0)
     }
 
     // The foot: the game and the moves
@@ -317,17 +311,25 @@ Scene {
         }
     }
 
+    // Over the table, its plates and the middle, as the card passes above them; below the questions and the
+    // result, which stand above the layer.
     CardFlight {
         id: flight
 
-        parent: felt
-        deckPoint: felt.mapFromItem(middle.deck, 0, 0)
-        pilePoint: felt.mapFromItem(middle.pile, 0, 0)
+        parent: layer
     }
 
     Connections {
+        // The deck and the pile are read at each flight: the middle's rows place them only once they are laid
+        // out, after a binding on where they lie would have read them.
         function onCardFlew(seat, from, to) {
-            flight.fly(from === "seat" ? scene.seatPoint(seat) : from === "pile" ? flight.pilePoint : flight.deckPoint, to === "seat" ? scene.seatPoint(seat) : flight.pilePoint);
+            const place = scene.seatPlace(seat);
+            const points = {
+                "seat": Qt.point(place.x + 40, place.y + 46),
+                "deck": layer.mapFromItem(middle.deck, 0, 0),
+                "pile": layer.mapFromItem(middle.pile, 0, 0)
+            };
+            flight.fly(points[from] ?? points.deck, points[to] ?? points.pile);
         }
 
         target: scene.table

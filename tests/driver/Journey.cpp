@@ -98,6 +98,32 @@ QRectF boundsOf(const QQuickItem* item) {
     return item->mapRectToScene(item->boundingRect());
 }
 
+/// The item and those that hold it, the window's root first.
+QList<const QQuickItem*> lineage(const QQuickItem* item) {
+    QList<const QQuickItem*> line;
+    for (; item; item = item->parentItem())
+        line.prepend(item);
+    return line;
+}
+
+/// Whether `a` is drawn after `b`, as Qt draws: an item's children over it, save those below a z of 0, and
+/// siblings by their z and then by their order.
+bool drawnAfter(const QQuickItem* a, const QQuickItem* b) {
+    const QList<const QQuickItem*> first = lineage(a), second = lineage(b);
+    qsizetype shared = 0;
+    while (shared < first.size() && shared < second.size() && first[shared] == second[shared])
+        ++shared;
+    if (shared == first.size())
+        return shared < second.size() && second[shared]->z() < 0;
+    if (shared == second.size())
+        return first[shared]->z() >= 0;
+    const QQuickItem *mine = first[shared], *theirs = second[shared];
+    if (mine->z() != theirs->z())
+        return mine->z() > theirs->z();
+    const QList<QQuickItem*> siblings = mine->parentItem()->childItems();
+    return siblings.indexOf(mine) > siblings.indexOf(theirs);
+}
+
 void scrollIntoView(const QQuickItem* item) {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable"))
@@ -400,6 +426,22 @@ QStringList Journey::framesCrossed(const QString& name) {
     }
     window().resize(before);
     advance(100ms);
+    return found;
+}
+
+QStringList Journey::drawnOver(const QString& name, const QStringList& others) {
+    const QList<QQuickItem*> items = findAll(name);
+    if (items.isEmpty())
+        throw Failure(name + " is not showing");
+    QStringList found;
+    for (const QQuickItem* item : items) {
+        const QRectF bounds = boundsOf(item);
+        for (const QString& other : others)
+            for (const QQuickItem* above : findAll(other))
+                if (above != item && !item->isAncestorOf(above) && boundsOf(above).intersects(bounds) &&
+                    drawnAfter(above, item) && !found.contains(other))
+                    found += other;
+    }
     return found;
 }
 

@@ -88,6 +88,10 @@ protected:
     /// The shown pop-ups whose frame the named item cuts across or touches, by name, on a phone of each shape
     /// (16:9 and 20:9): a pill lies inside a pop-up's frame or clear of it.
     QStringList framesCrossed(const QString& name);
+    /// Those of the named items shown that lie over part of one of those named first and are drawn after it,
+    /// in the order that the scene draws its items in: a card in flight must have none of the table's over
+    /// it.
+    QStringList drawnOver(const QString& name, const QStringList& others);
     /// The name that `find` knows an item by.
     static QString nameOf(const QQuickItem* item);
     bool shows(const QString& name) { return find(name) != nullptr; }

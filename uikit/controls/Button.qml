@@ -50,6 +50,15 @@ Tappable {
             opacity: control.down ? 1 : 0
         }
 
+        // So too its own kind's resting face, for the frame that turns it on; once on, the face above shows
+        // that same picture, and this one is hidden.
+        NineSlice {
+            anchors.fill: parent
+            name: "kit/button-" + control.kind
+            opacity: 0
+            visible: !control.enabled
+        }
+
         FocusRing {
             radius: Theme.buttonRadius + 4
             visible: control.visualFocus

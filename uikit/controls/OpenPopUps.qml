@@ -1,9 +1,11 @@
-// The kit's pop-ups that are open, the newest last: the window's toast keeps clear of their frames.
+// The kit's pop-ups and windows (the message box, the loading cover) that are open, the newest last: the
+// window's toast keeps clear of their frames.
 pragma Singleton
 import QtQuick
 
 QtObject {
-    // Each is a PopUp; a new list is made at each change, so that bindings on it follow.
+    // Each is a PopUp or a window's frame, with a `panel` and a `toastRoom`; a new list is made at each change,
+    // so that bindings on it follow.
     property var open: []
     readonly property Item front: open.length > 0 ? open[open.length - 1] : null
 

@@ -2,8 +2,8 @@
 // middle of the header, between the corner knobs, where a screen shows a title and no control (or where the
 // screen says): the foot of a screen holds the chips and bet buttons that the player is using as it shows.
 // While a pop-up is open, whose frame would cut through the pill, the pill shows inside the front pop-up
-// instead, in its head beside the title, where the message about its form is read. A long message wraps
-// onto more lines.
+// instead, in its head beside the title, where the message about its form is read, or across the top of a
+// window in front, such as a message box. A long message wraps onto more lines.
 import QtQuick
 import Parlour.Kit
 
@@ -27,8 +27,9 @@ Rectangle {
         const h = Math.max(64, lines * label.font.pixelSize * 1.25 + Theme.edgeGap);
         return Qt.rect(centre - w / 2, footAt < 0 ? fromTop : footAt - h, w, h);
     }
-    // The front pop-up, when the frame of an open one lies in the way of that place.
-    readonly property PopUp popUp: {
+    // The front pop-up or window, when the frame of an open one lies in the way of that place: a PopUp or a
+    // window's frame, each with its `panel` and its `toastRoom`.
+    readonly property var popUp: {
         const shown = OpenPopUps.open.filter(open => open.visible);
         const inWay = shown.some(open => {
                 const panel = open.panel;

@@ -226,6 +226,35 @@ TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPr
     QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf("red"));
 }
 
+TEST_F(PackPictureFiles, AButtonThatStartsOffHasItsOwnFaceReadySoThatTurningItOnReadsNoPicture) {
+    QQmlComponent reach(&qml);
+    reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
+                  QUrl("qrc:/Reach.qml"));
+    const std::unique_ptr<QObject> reached(reach.create());
+    ASSERT_TRUE(reached) << reach.errorString();
+    auto* decoding = reached->property("decoding").value<QObject*>();
+    ASSERT_TRUE(decoding);
+    decoding->setProperty("offThread", true);
+    show(R"(
+        Stage {
+            Button { objectName: "red"; x: 400; y: 100; kind: "red"; text: "Quit"; enabled: false }
+        })");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
+    decoding->setProperty("offThread", false);
+    const QPoint middle = centreOf("red") + QPoint(0, 20);
+    const QColor grey = window.grabWindow().pixelColor(middle);
+    const auto* pictures = dynamic_cast<const PackPictures*>(qml.imageProvider(PackPictures::name));
+    ASSERT_TRUE(pictures);
+    const int readBefore = pictures->readOnMainThread();
+
+    // Grey to red in the frame that turns it on, with nothing read for it.
+    find("red")->setProperty("enabled", true);
+    const QColor red = window.grabWindow().pixelColor(middle);
+    EXPECT_EQ(pictures->readOnMainThread(), readBefore);
+    EXPECT_GT(red.red(), 150);
+    EXPECT_GT(red.red() - red.blue(), grey.red() - grey.blue() + 60);
+}
+
 TEST_F(PackPictureFiles, APartMadeAtItsFirstShowingDecodesOffTheMainThreadAndShowsOnceItsPicturesHaveCome) {
     show(R"(
         property bool open: false

@@ -171,10 +171,11 @@ Scene {
         }
     }
 
-    // The players
+    // The players, over the middle and the pot, so that a card dealt to a seat flies above them
     Item {
         parent: layer
         anchors.fill: parent
+        z: 1
 
         Repeater {
             model: manager.seats
@@ -230,21 +231,23 @@ Scene {
                     turn: seat.turn ? seat.value : -1
                 }
 
+                // On the top edge of the player's plate, above his name, as the others' hang under theirs: the
+                // foot of the screen leaves no room below it. The plate grows by its turn bar on his turn.
                 Tag {
                     objectName: "ownBet"
-                    visible: seat.index === 0 && seat.amount !== ""
-                    x: 320
-                    y: -40
+                    visible: seat.index === 0 && seat.amount !== "" && !seat.winner
+                    x: 102
+                    y: seat.turn ? -27 : -18
                     text: seat.packed ? "Folded" : "Bet ₹" + seat.amount
                     kind: seat.packed ? "red" : "indigo"
                 }
 
-                // The others' plates show it in place of their bet.
+                // In place of the bet, as the others' plates show it.
                 Tag {
                     objectName: "winnerMark0"
                     visible: seat.index === 0 && seat.winner
-                    x: 70
-                    y: -30
+                    x: 102
+                    y: seat.turn ? -27 : -18
                     kind: "gold"
                     text: "★ WINNER"
                 }
@@ -268,6 +271,7 @@ Scene {
                             required property int index
                             readonly property string shown: seat.index === 0 ? (manager.mycards[index] ?? "") : (seat.cards[index] ?? "")
 
+                            objectName: "seatCard"
                             width: seat.index === 0 ? 104 : 60
                             code: shown
                             faceUp: shown !== ""

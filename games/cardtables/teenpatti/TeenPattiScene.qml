@@ -108,10 +108,12 @@ Scene {
         z: 4
     }
 
-    // The players
+    // The players, over the rules and the pot, so that a card dealt to a seat flies above them; under the
+    // pot's coins
     Item {
         parent: layer
         anchors.fill: parent
+        z: 1
 
         Repeater {
             id: seatRepeater
@@ -226,6 +228,7 @@ Scene {
 
                             required property int index
 
+                            objectName: "seatCard"
                             width: seat.index === 0 ? 108 : 62
                             code: seat.cards.length > index ? seat.cards[index] : ""
                             faceUp: seat.cards.length > index

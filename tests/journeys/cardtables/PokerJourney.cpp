@@ -50,12 +50,37 @@ struct PokerSeats : Poker, testing::WithParamInterface<int> {
                 "callButton", "raiseButton"};
     }
 
+    // Each frame of the deal: a card on its way to a seat flies above the middle, the pot and every plate.
+    void expectTheDealOnTop() {
+        QStringList table{"middleCards", "pot", "waiting", "ownSeat", "ownBet", "raisePanel", "buttonspanel"};
+        for (int seat = 1; seat <= others(); ++seat)
+            table += {"seat" + QString::number(seat), "seat" + QString::number(seat) + "Status"};
+        waitFor("the deal", [&] { return shows("seatCard"); });
+        for (int frame = 0; frame < 150; ++frame) {
+            EXPECT_THAT(drawnOver("seatCard", table), testing::IsEmpty())
+                << "frame " << frame << " of the deal";
+            if (frame == 15)
+                picture("deal");
+            advance(ManualClock::frame);
+        }
+    }
+
     void expectRoom(const QString& when) {
         EXPECT_EQ(crowded(seatParts(), own()), QStringList()) << when.toStdString();
         EXPECT_EQ(offScreen(everything()), QStringList()) << when.toStdString();
         for (int seat = 1; seat <= others(); ++seat)
             EXPECT_THAT(buttonsUnder("seat" + QString::number(seat)), testing::IsEmpty())
                 << when.toStdString();
+        // The player's bet hangs on his own plate, as each seat's hangs on its own, clear of his name,
+        // balance and turn bar, of his cards and of his moves.
+        if (shows("ownBet")) {
+            EXPECT_THAT(crowded({"ownBet"}, {"ownSeat"}, 0), testing::SizeIs(2)) << when.toStdString();
+            EXPECT_EQ(crowded({"ownBet"}, {"ownSeatName", "ownSeatAmount", "ownSeatTurn", "cards0",
+                                           "raiseSlider", "sliderRaiseButton", "foldButton", "checkButton",
+                                           "callButton", "raiseButton"}),
+                      QStringList())
+                << when.toStdString();
+        }
     }
 };
 
@@ -204,10 +229,12 @@ TEST_P(PokerSeats, EverySeatKeepsClearOfTheOthersAndOfThePlayersControls) {
     picture("countdown");
     expectRoom("at the countdown");
 
+    expectTheDealOnTop();
     waitForMyTurn();
     ASSERT_TRUE(shows("raiseSlider"));
     advance(2s); // the last seat's cards land last
     picture("preflop");
+    EXPECT_TRUE(shows("ownBet")) << "the player's blind";
     expectRoom("on the player's turn");
     tap("checkButton");
     for (int street = 1; street <= 3; ++street) {

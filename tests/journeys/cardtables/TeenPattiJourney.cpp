@@ -264,6 +264,17 @@ TEST_F(TeenPatti, AtAFullTableNoSeatsPlateCardsMoveOrMarkMeetsAnothersOrThePlaye
     tap("play2");
     waitForScene("TeenPatti_GamePlay.trelo");
     waitFor("the full table", [&] { return table()->seats[4].playing; }, 30s);
+    // Each frame of the deal: a card on its way to a seat flies above the rules, the pot and every plate.
+    QStringList felt{"rules", "pot", "waiting", "canvas", "ownSeat", "ownBadge"};
+    for (int seat = 1; seat <= 4; ++seat)
+        felt += {"seat" + QString::number(seat), "seat" + QString::number(seat) + "Status"};
+    waitFor("the deal", [&] { return shows("seatCard"); });
+    for (int frame = 0; frame < 150; ++frame) {
+        EXPECT_THAT(drawnOver("seatCard", felt), testing::IsEmpty()) << "frame " << frame << " of the deal";
+        if (frame == 15)
+            picture("deal");
+        advance(ManualClock::frame);
+    }
     QList<QStringList> seats;
     for (int seat = 1; seat <= 4; ++seat) {
         const QString n = QString::number(seat);

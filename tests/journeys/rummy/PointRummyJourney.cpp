@@ -229,6 +229,66 @@ TEST_F(PointRummy, OutOfTurnTheDeckWarnsAndAJokerOnThePileCannotBePicked) {
               QStringList());
 }
 
+TEST_F(PointRummy, AComputersCardsFlyAboveTheTableAndItsPlatesBetweenTheDeckItsSeatAndThePile) {
+    script("rummy", scattered, {}, {"rp3"});
+    sitDown();
+    drawFromDeck();
+    tap(card("rp3"));
+    tap("discardButton");
+    const QStringList table{"seat1",     "seat2",        "seat3",           "seat4",
+                            "seat5",     "ownSeat",      "wildJoker",       "deck",
+                            "deckLabel", "Discard_Area", "pileTop",         "pile",
+                            "pileLabel", "FinishDesk",   "placeholderCard", "hand"};
+    // Where a card flies from and to: a seat's picture, 40 and 46 units into its place; the deck; the pile.
+    QMap<QString, QPointF> points{{"deck", waitForItem("deck")->mapToScene({})},
+                                  {"pile", waitForItem("pile")->mapToScene({})}};
+    for (int seat = 1; seat <= 5; ++seat)
+        if (const QQuickItem* plate = find("seat" + QString::number(seat)))
+            points["seat"] = plate->mapToScene({40, 46});
+    const auto pointOf = [&](const QQuickItem* card, const char* end) {
+        const QPointF at = card->parentItem()->mapToScene(card->parentItem()->property(end).toPointF());
+        for (auto point = points.cbegin(); point != points.cend(); ++point)
+            if (QLineF(at, point.value()).length() < 1)
+                return point.key();
+        return QString("(%1, %2)").arg(at.x()).arg(at.y());
+    };
+
+    // The computer draws, and its card flies from the deck to its seat; it discards, and one flies to the
+    // pile.
+    QStringList flown;
+    for (int flight = 0; flight < 2; ++flight) {
+        waitFor("a card in flight", [&] { return shows("flyingCard"); });
+        flown += pointOf(find("flyingCard"), "start") + " to " + pointOf(find("flyingCard"), "end");
+        int frames = 0;
+        for (; shows("flyingCard") && frames < 60; ++frames) {
+            EXPECT_THAT(drawnOver("flyingCard", table), testing::IsEmpty())
+                << "flight " << flight << ", frame " << frames;
+            if (frames == 12)
+                picture(flight == 0 ? "drawn card in flight" : "discard in flight");
+            advance(ManualClock::frame);
+        }
+        EXPECT_GT(frames, 12);
+    }
+    EXPECT_THAT(flown, testing::ElementsAre("deck to seat", "seat to pile"));
+}
+
+TEST_F(PointRummy, ThePlayersCardsComeFromTheDeckAndThePileWhereTheyLie) {
+    script("rummy", scattered, {}, {"rp3"});
+    sitDown();
+    // Where a card of the hand sets out from: its own point, in the hand's units, as the table shows it.
+    const auto from = [&](const QQuickItem* held) {
+        return held->parentItem()->mapToScene(held->property("from").toPointF());
+    };
+    const QPointF deck = waitForItem("deck")->mapToScene({});
+    const QPointF pile = waitForItem("pile")->mapToScene({});
+    EXPECT_LT(QLineF(from(card("rp2")), deck).length(), 1) << "dealt from the deck";
+    waitForTurn();
+    tap("pile");
+    waitFor("the picked card", [&] { return handCount() == 14; });
+    picture("picked card on its way");
+    EXPECT_LT(QLineF(from(card("bl9")), pile).length(), 1) << "picked from the pile";
+}
+
 TEST_F(PointRummy, APickEmptiesTheOpenPileUntilTheNextDiscard) {
     script("rummy", scattered, {}, {}, "rs3", "bl9");
     sitDown();

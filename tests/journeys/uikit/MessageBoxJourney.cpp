@@ -1,3 +1,4 @@
+#include "core/CommonUtil.h"
 #include "tests/driver/Journey.h"
 #include "uikit/windows/GuiController.h"
 
@@ -44,6 +45,30 @@ TEST_F(MessageBox, ClicksOnOpeningWhileTheSoundIsOnInASceneWithoutASoundMaster) 
     tap("soundToggle");
     EXPECT_EQ(preferences->text("sound"), "");
     EXPECT_EQ(clicksOfABox(), (std::pair<qsizetype, qsizetype>(0, 0)));
+}
+
+// A box over a pop-up stands in front of it: a passing message shows in the box, or clear of both, and not in
+// the head of the pop-up that the box covers.
+TEST_F(MessageBox, AToastWhileABoxStandsOverAPopUpShowsInTheBoxAndCrossesNoFrame) {
+    enterLobby();
+    // Tall enough to stand in the way of the message's own place at the foot of the lobby.
+    tap("notificationsButton");
+    waitForItem("notificationsPopUpPanel");
+    GuiController::Instance->ShowMessageWithCloseButton("Notice", "Tables close at midnight");
+    waitFor("the box to open", [] { return !GuiController::Instance->HasNoPopUp(); });
+    CommonUtil::ShowToast("Tables reopen at nine");
+    waitForToast("Tables reopen at nine");
+    advance(0.3s);
+    picture("toast over a box");
+    const auto bounds = [&](const QString& name) {
+        const QQuickItem* item = waitForItem(name);
+        return item->mapRectToScene(item->boundingRect());
+    };
+    const QRectF pill = bounds("toast");
+    EXPECT_TRUE(bounds("messageWindowPanel").contains(pill) ||
+                !bounds("notificationsPopUpPanel").intersects(pill))
+        << "the toast at " << pill.x() << ", " << pill.y();
+    EXPECT_THAT(framesCrossed("toast"), testing::IsEmpty());
 }
 
 } // namespace
