@@ -154,6 +154,12 @@ Scene {
 
                 x: place.x
                 y: place.y
+                // How many of its cards are on their way to it: meanwhile the seat stands over the others,
+                // whose plates those cards may pass over, and over a seat dealt after it, whose cards are still
+                // near the pot as its own come to land.
+                property int flights: 0
+
+                z: flights > 0 ? scene.places.length - index : 0
 
                 SeatPlate {
                     objectName: "seat" + seat.index
@@ -227,6 +233,11 @@ Scene {
                             id: card
 
                             required property int index
+
+                            // Away from its place only while it flies there.
+                            readonly property bool flying: shift.x !== 0 || shift.y !== 0
+
+                            onFlyingChanged: seat.flights += flying ? 1 : -1
 
                             objectName: "seatCard"
                             width: seat.index === 0 ? 108 : 62
