@@ -189,11 +189,13 @@ Scene {
                     turnKind: seat.barKind
                 }
 
+                // On the top edge of the player's plate, above his name, as the poker table hangs his bet; the
+                // plate grows by its turn bar on his turn. The winner's mark stands above it in its stead.
                 Tag {
                     objectName: "ownBadge"
-                    visible: seat.index === 0 && seat.badge !== ""
-                    x: 110
-                    y: -52
+                    visible: seat.index === 0 && seat.badge !== "" && !seat.winner
+                    x: 102
+                    y: seat.turn ? -27 : -18
                     text: seat.badge
                     kind: seat.packed ? "red" : "indigo"
                 }

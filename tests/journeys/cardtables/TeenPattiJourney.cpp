@@ -291,6 +291,16 @@ TEST_F(TeenPatti, AtAFullTableNoSeatsPlateCardsMoveOrMarkMeetsAnothersOrThePlaye
         EXPECT_EQ(offScreen(everything), QStringList()) << when;
         for (int seat = 1; seat <= 4; ++seat)
             EXPECT_THAT(buttonsUnder("seat" + QString::number(seat)), testing::IsEmpty()) << when;
+        // The player's badge hangs on his own plate, as the poker table's bet does, clear of his name,
+        // balance and turn bar, of his cards and move, and of the move buttons.
+        if (shows("ownBadge")) {
+            EXPECT_THAT(crowded({"ownBadge"}, {"ownSeat"}, 0), testing::SizeIs(2)) << when;
+            EXPECT_EQ(crowded({"ownBadge"}, {"ownSeatName", "ownSeatAmount", "ownSeatTurn", "cards0", "move0",
+                                             "packButton", "seeButton", "sideShowButton", "showButton",
+                                             "blindButton", "blind2xButton", "chaalButton", "chaal2xButton"}),
+                      QStringList())
+                << when;
+        }
     };
 
     waitForMyTurn();
