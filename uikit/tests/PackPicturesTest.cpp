@@ -13,7 +13,23 @@
 
 namespace {
 
-struct PackPictureFiles : QmlFixture {};
+struct PackPictureFiles : QmlFixture {
+    /// Shows the objects as a scene is made behind the loading pop-up, its pictures decoded on the reader's
+    /// thread, and waits until they have all come.
+    void showDecodedOffThread(const QByteArray& objects) {
+        QQmlComponent reach(&qml);
+        reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
+                      QUrl("qrc:/Reach.qml"));
+        const std::unique_ptr<QObject> reached(reach.create());
+        ASSERT_TRUE(reached) << reach.errorString();
+        auto* decoding = reached->property("decoding").value<QObject*>();
+        ASSERT_TRUE(decoding);
+        decoding->setProperty("offThread", true);
+        show(objects);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
+        decoding->setProperty("offThread", false);
+    }
+};
 
 /// The pack's pictures, counting which of them are held.
 class HeldPictures : public QQuickImageProvider {
@@ -184,22 +200,11 @@ TEST_F(PackPictureFiles, ThePicturesOfAnOldSceneGoWithItOnceTheNewSceneIsMade) {
 }
 
 TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPressReadsNoPicture) {
-    // Made as behind the loading pop-up, its pictures on the reader's thread.
-    QQmlComponent reach(&qml);
-    reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
-                  QUrl("qrc:/Reach.qml"));
-    const std::unique_ptr<QObject> reached(reach.create());
-    ASSERT_TRUE(reached) << reach.errorString();
-    auto* decoding = reached->property("decoding").value<QObject*>();
-    ASSERT_TRUE(decoding);
-    decoding->setProperty("offThread", true);
-    show(R"(
+    ASSERT_NO_FATAL_FAILURE(showDecodedOffThread(R"(
         Stage {
             Button { objectName: "gold"; x: 100; y: 100; text: "Play" }
             Button { objectName: "red"; x: 400; y: 100; kind: "red"; text: "Quit"; enabled: false }
-        })");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
-    decoding->setProperty("offThread", false);
+        })"));
     const QImage resting = window.grabWindow();
     const auto* pictures = dynamic_cast<const PackPictures*>(qml.imageProvider(PackPictures::name));
     ASSERT_TRUE(pictures);
@@ -227,20 +232,10 @@ TEST_F(PackPictureFiles, AButtonsPressedFaceComesWithItsRestingOneSoThatAFirstPr
 }
 
 TEST_F(PackPictureFiles, AButtonThatStartsOffHasItsOwnFaceReadySoThatTurningItOnReadsNoPicture) {
-    QQmlComponent reach(&qml);
-    reach.setData("import QtQml; import Parlour.Kit; QtObject { property QtObject decoding: Decoding }",
-                  QUrl("qrc:/Reach.qml"));
-    const std::unique_ptr<QObject> reached(reach.create());
-    ASSERT_TRUE(reached) << reach.errorString();
-    auto* decoding = reached->property("decoding").value<QObject*>();
-    ASSERT_TRUE(decoding);
-    decoding->setProperty("offThread", true);
-    show(R"(
+    ASSERT_NO_FATAL_FAILURE(showDecodedOffThread(R"(
         Stage {
             Button { objectName: "red"; x: 400; y: 100; kind: "red"; text: "Quit"; enabled: false }
-        })");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return PicturesReady::loadingBelow(root.get()).isEmpty(); }));
-    decoding->setProperty("offThread", false);
+        })"));
     const QPoint middle = centreOf("red") + QPoint(0, 20);
     const QColor grey = window.grabWindow().pixelColor(middle);
     const auto* pictures = dynamic_cast<const PackPictures*>(qml.imageProvider(PackPictures::name));
